@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ShellLayer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Sprite;
+}
+
+// What a level's first scene is before the level itself is built: the level's top buttons
+// (level select, previous and next level) and the back key, nothing else.
+class LevelStandIn : public ShellLayer {
+public:
+    bool init() override;
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
+
+    int level() const { return level_; }
+
+protected:
+    // Level 1 has no previous level; its next button sits at x 177.
+    explicit LevelStandIn(int level) : level_(level) {}
+
+    // A new scene holding `layer`.
+    static engine::Scene* sceneWith(LevelStandIn* layer) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        return scene;
+    }
+
+private:
+    // The standard press of a top button; `nextLevel` 0 leaves for the level select.
+    void pressTopButton(engine::Sprite* button, int nextLevel);
+
+    int level_;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+};

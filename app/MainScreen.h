@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ShellLayer.h"
+
+namespace engine {
+class Scene;
+class SkeletonAnimation;
+class Sprite;
+}  // namespace engine
+class ParticleSetup;
+
+// The home scene: title, the dressed-up cat, play, share and the two sound switches.
+class MainScreen : public ShellLayer {
+public:
+    static engine::Scene* createScene();
+    static MainScreen* create();
+    bool init() override;
+
+    void setDressup();
+    void HideDressup();
+    void Button_Effects(float dt);
+    void Start_Vocal(float dt);
+
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
+
+private:
+    // Drops a side button in from below the screen.
+    void dropIn(engine::Sprite* button);
+    void toggleMusic();
+    void toggleEffects();
+    void share();
+    void play();
+    void saveSharePicture();
+
+    engine::Sprite* background = nullptr;
+    ParticleSetup* particle = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* shareButton = nullptr;
+    engine::Sprite* soundButton = nullptr;
+    engine::Sprite* voiceButton = nullptr;
+    engine::SkeletonAnimation* cat = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// Intrusive reference count. A new object starts at 1; `create()` factories hand it to the
+// autorelease pool, which drops that reference at the end of the frame.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return referenceCount_; }
+
+    // Live engine objects, for leak checks in tests.
+    static long liveObjectCount();
+
+protected:
+    Ref();
+
+private:
+    unsigned int referenceCount_ = 1;
+};
+
+}  // namespace engine

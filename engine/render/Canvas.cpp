@@ -1,0 +1,410 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/TextureSpan.h"
+#include "engine/render/VectorSpans.h"
+
+namespace engine {
+
+namespace {
+
+using pixel::alpha;
+using pixel::channel;
+using pixel::load;
+using pixel::store;
+
+using pixel::kFracBits;
+
+// The per-pixel steps must melt into the span loop; left to itself the compiler keeps calls.
+#define ENGINE_PIXEL_INLINE [[gnu::always_inline]] inline
+constexpr double kFixedOne = 1 << kFracBits;
+
+// Bounded so that stepping along even a very wide row cannot overflow; far beyond any texture.
+int64_t toFixed(double texels) {
+    constexpr double kLimit = 1LL << 40;
+    return std::llround(std::clamp(texels * kFixedOne, -kLimit, kLimit));
+}
+
+// a X + b Y + c >= 0 (or > 0 when not inclusive). Of two opposite half-planes sharing a line,
+// exactly one is inclusive, which is what keeps shared edges drawn once.
+struct HalfPlane {
+    double a = 0, b = 0, c = 0;
+    double invA = 0;  // rows solve for x many times over
+    bool inclusive = true;
+
+    HalfPlane() = default;
+    HalfPlane(double aa, double bb, double cc)
+        : a(aa),
+          b(bb),
+          c(cc),
+          invA(aa != 0 ? 1 / aa : 0),
+          inclusive(aa > 0 || (aa == 0 && bb > 0)) {}
+};
+
+// The pixels a convex shape covers: rows [rowBegin, rowEnd), each clipped by four half-planes.
+struct Coverage {
+    std::array<HalfPlane, 4> planes;
+    int rowBegin = 0;
+    int rowEnd = 0;
+};
+
+int clampToInt(double v, int lo, int hi) {
+    if (!(v > lo)) {
+        return lo;
+    }
+    if (!(v < hi)) {
+        return hi;
+    }
+    return static_cast<int>(v);
+}
+
+// Rows whose centres lie within [minY, maxY].
+void setRows(Coverage& cov, double minY, double maxY, int canvasHeight) {
+    cov.rowBegin = clampToInt(std::ceil(minY - 0.5), 0, canvasHeight);
+    cov.rowEnd = clampToInt(std::floor(maxY - 0.5) + 1, 0, canvasHeight);
+}
+
+// Pixels [x0, x1) of the row with centre height y that lie inside every half-plane.
+bool rowSpan(const Coverage& cov, double y, int canvasWidth, int& x0, int& x1) {
+    double first = 0;
+    double end = canvasWidth;
+    for (const HalfPlane& p : cov.planes) {
+        // a * px + k >= 0 for pixel centre px + 0.5.
+        double k = p.a * 0.5 + p.b * y + p.c;
+        if (p.a == 0) {
+            if (p.inclusive ? k < 0 : k <= 0) {
+                return false;
+            }
+            continue;
+        }
+        double t = -k * p.invA;
+        if (p.a > 0) {
+            first = std::max(first, p.inclusive ? std::ceil(t) : std::floor(t) + 1);
+        } else {
+            end = std::min(end, p.inclusive ? std::floor(t) + 1 : std::ceil(t));
+        }
+    }
+    if (!(first < end)) {
+        return false;
+    }
+    x0 = clampToInt(first, 0, canvasWidth);
+    x1 = clampToInt(end, 0, canvasWidth);
+    return x0 < x1;
+}
+
+uint8_t unitToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// ---- sources: what colour each pixel of a span gets before blending ----
+
+struct SolidSource {
+    uint32_t color;
+    void beginRow(double, double) {}
+    ENGINE_PIXEL_INLINE uint32_t next() { return color; }
+};
+
+enum class Tint { None, Uniform, General };
+
+template <bool Linear, Tint T>
+struct TextureSource {
+    static constexpr bool kLinear = Linear;
+    static constexpr bool kTinted = T != Tint::None;
+
+    pixel::TextureSpan p;
+    int64_t u = 0, v = 0;
+
+    void beginRow(double x, double y) {
+        u = toFixed(p.s0 + p.sX * x + p.sY * y);
+        v = toFixed(p.t0 + p.tX * x + p.tY * y);
+    }
+
+    void skip(int pixels) {
+        u += p.du * pixels;
+        v += p.dv * pixels;
+    }
+
+    ENGINE_PIXEL_INLINE uint32_t texel(int64_t x, int64_t y) const {
+        return load(p.texels + y * p.stride + x * 4);
+    }
+
+    ENGINE_PIXEL_INLINE uint32_t next() {
+        uint32_t c;
+        if constexpr (Linear) {
+            int64_t x0 = u >> kFracBits, y0 = v >> kFracBits;
+            auto fx = static_cast<uint32_t>((u >> (kFracBits - 8)) & 0xFF);
+            auto fy = static_cast<uint32_t>((v >> (kFracBits - 8)) & 0xFF);
+            int64_t x1 = std::clamp(x0 + 1, p.minX, p.maxX);
+            int64_t y1 = std::clamp(y0 + 1, p.minY, p.maxY);
+            x0 = std::clamp(x0, p.minX, p.maxX);
+            y0 = std::clamp(y0, p.minY, p.maxY);
+            c = pixel::bilinear(texel(x0, y0), texel(x1, y0), texel(x0, y1), texel(x1, y1), fx, fy);
+        } else {
+            c = texel(std::clamp(u >> kFracBits, p.minX, p.maxX),
+                      std::clamp(v >> kFracBits, p.minY, p.maxY));
+        }
+        u += p.du;
+        v += p.dv;
+        if constexpr (T == Tint::Uniform) {
+            c = pixel::scale(c, p.tint[3]);
+        } else if constexpr (T == Tint::General) {
+            c = pixel::pack(pixel::mulDiv255(channel(c, 0), p.tint[0]),
+                            pixel::mulDiv255(channel(c, 1), p.tint[1]),
+                            pixel::mulDiv255(channel(c, 2), p.tint[2]),
+                            pixel::mulDiv255(channel(c, 3), p.tint[3]));
+        }
+        return c;
+    }
+};
+
+// ---- blenders: how a source colour lands on the destination pixel ----
+
+struct OverBlender {
+    ENGINE_PIXEL_INLINE void operator()(uint8_t* d, uint32_t s) const {
+        if (s == 0) {
+            return;
+        }
+        store(d, alpha(s) == 255 ? s : pixel::over(s, load(d)));
+    }
+};
+
+struct CopyBlender {
+    ENGINE_PIXEL_INLINE void operator()(uint8_t* d, uint32_t s) const { store(d, s); }
+};
+
+uint32_t blendFactor(unsigned code, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da) {
+    switch (code) {
+        case BlendFunc::ONE:
+            return 255;
+        case BlendFunc::SRC_COLOR:
+            return sc;
+        case BlendFunc::ONE_MINUS_SRC_COLOR:
+            return 255 - sc;
+        case BlendFunc::SRC_ALPHA:
+            return sa;
+        case BlendFunc::ONE_MINUS_SRC_ALPHA:
+            return 255 - sa;
+        case BlendFunc::DST_ALPHA:
+            return da;
+        case BlendFunc::ONE_MINUS_DST_ALPHA:
+            return 255 - da;
+        case BlendFunc::DST_COLOR:
+            return dc;
+        case BlendFunc::ONE_MINUS_DST_COLOR:
+            return 255 - dc;
+        default:
+            return 0;  // ZERO, and any factor we do not know
+    }
+}
+
+// Any pair of factors and any colour mask, one channel at a time.
+struct GenericBlender {
+    BlendFunc func;
+    std::array<bool, 4> writes;
+
+    ENGINE_PIXEL_INLINE void operator()(uint8_t* d, uint32_t s) const {
+        uint32_t dst = load(d);
+        uint32_t sa = alpha(s), da = alpha(dst);
+        uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            uint32_t sc = channel(s, i), dc = channel(dst, i);
+            uint32_t value = dc;
+            if (writes[i]) {
+                uint32_t sum = sc * blendFactor(func.src, sc, sa, dc, da) +
+                               dc * blendFactor(func.dst, sc, sa, dc, da);
+                value = std::min<uint32_t>(255, (sum + 127) / 255);
+            }
+            out |= value << (8 * i);
+        }
+        store(d, out);
+    }
+};
+
+template <class Source, class Blender>
+void drawCoverage(Image& target, const Coverage& cov, Source source, const Blender& blend) {
+    const int w = target.width();
+    const int h = target.height();
+    uint8_t* pixels = target.pixels().data();
+    for (int py = cov.rowBegin; py < cov.rowEnd; ++py) {
+        const double y = py + 0.5;
+        int x0 = 0, x1 = 0;
+        if (!rowSpan(cov, y, w, x0, x1)) {
+            continue;
+        }
+        uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x0) * 4;
+        source.beginRow(x0 + 0.5, y);
+        // The frame is far larger than the caches; ask for the row above early (rows run
+        // bottom-up, storage runs top-down), since the next span will lie near this one.
+        if (py + 1 < cov.rowEnd) {
+            const uint8_t* next = d - static_cast<size_t>(w) * 4;
+            for (int i = 0; i < (x1 - x0) * 4; i += 64) {
+                __builtin_prefetch(next + i, 1);
+            }
+        }
+        int x = x0;
+        if constexpr (requires { Source::kLinear; } && std::is_same_v<Blender, OverBlender>) {
+            const int done = pixel::overSpan(source.p, Source::kLinear, Source::kTinted, d, x1 - x0,
+                                             source.u, source.v);
+            source.skip(done);
+            x += done;
+            d += static_cast<size_t>(done) * 4;
+        }
+        for (; x < x1; ++x, d += 4) {
+            blend(d, source.next());
+        }
+    }
+}
+
+template <class Source>
+void blendCoverage(Image& target, const Coverage& cov, const Source& source, BlendFunc func,
+                   ColorMask mask) {
+    if (!mask.all()) {
+        drawCoverage(target, cov, source, GenericBlender{func, {mask.r, mask.g, mask.b, mask.a}});
+    } else if (func == BlendFunc::ALPHA_PREMULTIPLIED) {
+        drawCoverage(target, cov, source, OverBlender{});
+    } else if (func == BlendFunc::DISABLE) {
+        drawCoverage(target, cov, source, CopyBlender{});
+    } else {
+        drawCoverage(target, cov, source, GenericBlender{func, {true, true, true, true}});
+    }
+}
+
+template <bool Linear>
+void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& params, Tint tint,
+                  BlendFunc func, ColorMask mask) {
+    switch (tint) {
+        case Tint::None:
+            blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask);
+            break;
+        case Tint::Uniform:
+            blendCoverage(target, cov, TextureSource<Linear, Tint::Uniform>{params}, func, mask);
+            break;
+        case Tint::General:
+            blendCoverage(target, cov, TextureSource<Linear, Tint::General>{params}, func, mask);
+            break;
+    }
+}
+
+bool nothingToWrite(BlendFunc func, ColorMask mask) {
+    return !(mask.r || mask.g || mask.b || mask.a) ||
+           (func.src == BlendFunc::ZERO && func.dst == BlendFunc::ONE);
+}
+
+}  // namespace
+
+void Canvas::clear(float r, float g, float b, float a) {
+    target_.fill({unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)});
+}
+
+void Canvas::fillRect(const Quad& corners, Color4F premultiplied, BlendFunc blend, ColorMask mask) {
+    if (target_.empty() || nothingToWrite(blend, mask)) {
+        return;
+    }
+    const std::array<Vec2, 4> p = {corners.bottomLeft, corners.bottomRight, corners.topRight,
+                                   corners.topLeft};
+    double area = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& q = p[(i + 1) % 4];
+        area += static_cast<double>(p[i].x) * q.y - static_cast<double>(q.x) * p[i].y;
+    }
+    if (!std::isfinite(area) || area == 0) {
+        return;
+    }
+    const double orient = area > 0 ? 1.0 : -1.0;
+    Coverage cov;
+    double minY = p[0].y, maxY = p[0].y;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& from = p[i];
+        const Vec2& to = p[(i + 1) % 4];
+        // Inside lies to the left of each edge of a counter-clockwise outline.
+        double a = -(static_cast<double>(to.y) - from.y) * orient;
+        double b = (static_cast<double>(to.x) - from.x) * orient;
+        cov.planes[i] = HalfPlane(a, b, -(a * from.x + b * from.y));
+        minY = std::min<double>(minY, p[i].y);
+        maxY = std::max<double>(maxY, p[i].y);
+    }
+    setRows(cov, minY, maxY, height());
+    const uint32_t color = pixel::pack(unitToByte(premultiplied.r), unitToByte(premultiplied.g),
+                                       unitToByte(premultiplied.b), unitToByte(premultiplied.a));
+    blendCoverage(target_, cov, SolidSource{color}, blend, mask);
+}
+
+void Canvas::drawTexturedQuad(const Image& texture, const TexRect& rect,
+                              const Affine2D& localToPixel, float width, float height,
+                              Color4F modulate, BlendFunc blend, ColorMask mask,
+                              Sampling sampling) {
+    if (target_.empty() || texture.empty() || !(width > 0) || !(height > 0) ||
+        nothingToWrite(blend, mask)) {
+        return;
+    }
+    const Affine2D& m = localToPixel;
+    const double det = static_cast<double>(m.a) * m.d - static_cast<double>(m.b) * m.c;
+    if (!std::isfinite(det) || det == 0 || !std::isfinite(m.tx) || !std::isfinite(m.ty)) {
+        return;
+    }
+    // Pixel to local: u = ia X + ic Y + itx, v = ib X + id Y + ity.
+    const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+    const double itx = -(ia * m.tx + ic * m.ty);
+    const double ity = -(ib * m.tx + id * m.ty);
+    for (double v : {ia, ib, ic, id, itx, ity}) {
+        if (!std::isfinite(v)) {
+            return;
+        }
+    }
+
+    Coverage cov;
+    cov.planes = {HalfPlane(ia, ic, itx), HalfPlane(-ia, -ic, width - itx), HalfPlane(ib, id, ity),
+                  HalfPlane(-ib, -id, height - ity)};
+    const double ys[4] = {m.ty, m.b * width + m.ty, m.d * height + m.ty,
+                          m.b * width + m.d * height + m.ty};
+    setRows(cov, *std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), this->height());
+
+    pixel::TextureSpan source;
+    source.texels = texture.pixels().data();
+    source.stride = static_cast<int64_t>(texture.width()) * 4;
+    source.minX = std::max<int64_t>(0, static_cast<int64_t>(std::floor(rect.x)));
+    source.maxX = std::min<int64_t>(texture.width() - 1,
+                                    static_cast<int64_t>(std::ceil(rect.x + rect.width)) - 1);
+    source.minY = std::max<int64_t>(0, static_cast<int64_t>(std::floor(rect.y)));
+    source.maxY = std::min<int64_t>(texture.height() - 1,
+                                    static_cast<int64_t>(std::ceil(rect.y + rect.height)) - 1);
+    if (source.maxX < source.minX || source.maxY < source.minY) {
+        return;
+    }
+    // Local to texel: s = sOrigin + kx u, t = tOrigin + ky v; local y runs up, texel rows down.
+    const double kx = (rect.flipX ? -rect.width : rect.width) / width;
+    const double ky = (rect.flipY ? rect.height : -rect.height) / height;
+    const double centre = sampling == Sampling::Linear ? 0.5 : 0.0;
+    const double sOrigin = (rect.flipX ? rect.x + rect.width : rect.x) - centre;
+    const double tOrigin = (rect.flipY ? rect.y : rect.y + rect.height) - centre;
+    source.s0 = sOrigin + kx * itx;
+    source.sX = kx * ia;
+    source.sY = kx * ic;
+    source.t0 = tOrigin + ky * ity;
+    source.tX = ky * ib;
+    source.tY = ky * id;
+    source.du = toFixed(source.sX);
+    source.dv = toFixed(source.tX);
+
+    const float a = std::clamp(modulate.a, 0.0f, 1.0f);
+    const uint32_t ma = unitToByte(a);
+    source.tint[0] = unitToByte(modulate.r * a);
+    source.tint[1] = unitToByte(modulate.g * a);
+    source.tint[2] = unitToByte(modulate.b * a);
+    source.tint[3] = ma;
+    const bool grey = source.tint[0] == ma && source.tint[1] == ma && source.tint[2] == ma;
+    const Tint tint = !grey ? Tint::General : ma == 255 ? Tint::None : Tint::Uniform;
+    if (sampling == Sampling::Linear) {
+        blendTexture<true>(target_, cov, source, tint, blend, mask);
+    } else {
+        blendTexture<false>(target_, cov, source, tint, blend, mask);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// An RGBA8 picture with premultiplied alpha. Rows are stored top to bottom, so (x, y) here
+// counts y from the top row; Canvas is the place that speaks in bottom-left pixel coordinates.
+class Image {
+public:
+    Image() = default;
+    // Transparent black.
+    Image(int width, int height);
+
+    // PNG or JPEG bytes; colours are premultiplied on load. Empty when the bytes do not decode.
+    static std::optional<Image> decode(const uint8_t* data, size_t size);
+
+    // PNG with straight (un-premultiplied) alpha, as image files usually are.
+    std::vector<uint8_t> encodePng() const;
+    bool savePng(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return pixels_; }
+
+    // Premultiplied values; (x, y) must lie inside the picture.
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B premultiplied);
+    void fill(Color4B premultiplied);
+
+    Image flippedVertically() const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/LevelStandIn.h"
+
+// Level 12's first scene, the kitten birth: for now its top buttons and back key only.
+class BirthBaby : public LevelStandIn {
+public:
+    BirthBaby() : LevelStandIn(12) {}
+    static BirthBaby* create();
+    static engine::Scene* scene();
+};

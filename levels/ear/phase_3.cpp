@@ -1,0 +1,5 @@
+#include "levels/ear/phase_3.h"
+
+phase_3* phase_3::create() { return engine::createAutoreleased<phase_3>(); }
+
+engine::Scene* phase_3::createScene() { return sceneWith(create()); }

@@ -1,0 +1,5 @@
+#include "levels/pet_hospital/Hospital_MainView.h"
+
+Hospital_MainView* Hospital_MainView::create() { return engine::createAutoreleased<Hospital_MainView>(); }
+
+engine::Scene* Hospital_MainView::createScene() { return sceneWith(create()); }

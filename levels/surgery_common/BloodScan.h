@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventKeyboard.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Event;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// What the probe scan and the germ scan share: the blocked opening, the joystick that steers
+// the lens, the top buttons, the back key and the way out. Each scan is pushed over an
+// examination and pops itself when its goal is met.
+class BloodScan : public engine::Layer {
+public:
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
+    virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event) = 0;
+    virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event) = 0;
+
+    void TouchManageFalse(float dt = 0);
+    void EnabledKeyBack(float dt = 0);
+    void Tap_Sound();
+    void SettouchEnableWithDuration(float seconds);
+    void Touch_Enable(float dt = 0);
+    void Touch_Disable();
+    // The per-frame lens mover.
+    void flying(float dt = 0);
+
+protected:
+    BloodScan() = default;
+
+    // Opening steps shared by both scans, up to the pictures: the touch block, the back key, the
+    // opening voice through `openingVoice`, the whole dispatch off for 2.0 s.
+    bool initOpening(void (BloodScan::*openingVoice)(float));
+    // After the pictures: the hand blinks, the lens mover runs, the dispatch is held off for
+    // 2.0 s more from now, the tall layout and the touch listener.
+    void finishOpening(engine::Sprite* background, float tallBackgroundScaleY);
+
+    // The knob was touched: the looped drag sound starts and the hand hint goes.
+    void grabKnob(const std::string& dragSound);
+    // Drops the knob back at its centre and stops the lens.
+    void releaseKnob();
+    engine::Vec2 convert(engine::Touch* touch);
+
+    // Level, next and previous (when present) buttons, in that order. True when one was hit.
+    bool pressTopButtons();
+    // Leaves for `scene` through the round fade, leaving no covered scene on the stack.
+    void leaveFor(engine::Scene* scene, float fadeSeconds);
+
+    // The lens has moved to `next` (inside the allowed area) or stayed; the goal test follows.
+    virtual engine::Rect lensArea() const = 0;
+    virtual void moveLens(const engine::Vec2& next);
+    virtual void afterLensStep(const engine::Rect& lensBoxBefore) = 0;
+    virtual bool lensMayMove() const { return true; }
+    virtual void Entry_Sound(float dt = 0);
+    virtual void Start_Vocal(float dt = 0);
+
+    engine::Vec2 touchPoint;
+    engine::Vec2 knobCentre;
+    float knobRadius = 0;
+    engine::Vec2 direction;
+    bool dragging = false;
+    unsigned dragSound = 0;
+
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* handHint = nullptr;
+    engine::Sprite* overlay = nullptr;
+    engine::Sprite* lens = nullptr;
+    engine::Sprite* knob = nullptr;
+
+private:
+    // The examination underneath, the running scene when the scan was built.
+    engine::RefPtr<engine::Scene> coveredScene_;
+};

@@ -1,0 +1,87 @@
+#include "levels/surgery_common/SurgeryShape.h"
+
+#include "engine/actions/ScaleActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/ParticleSystemQuad.h"
+#include "engine/sprites/Sprite.h"
+#include "toolkit/SoundHelpers.h"
+
+using namespace engine;
+
+namespace surgery {
+
+void setWholeDispatch(bool on) { Director::getInstance()->getEventDispatcher()->setEnabled(on); }
+
+EventListenerTouchOneByOne* addTouchListener(Node* owner,
+                                             std::function<bool(Touch*, Event*)> began,
+                                             std::function<void(Touch*, Event*)> moved,
+                                             std::function<void(Touch*, Event*)> ended) {
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = std::move(began);
+    listener->onTouchMoved = std::move(moved);
+    listener->onTouchEnded = std::move(ended);
+    owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    return listener;
+}
+
+void addKeyListener(Node* owner, std::function<void(EventKeyboard::KeyCode, Event*)> released) {
+    EventListenerKeyboard* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = std::move(released);
+    owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+}
+
+Vec2 touchInNode(const Node* node, const Touch* touch) {
+    const Vec2 gl = Director::getInstance()->convertToGL(touch->getLocationInView());
+    return node->convertToNodeSpace(gl);
+}
+
+bool hasAreaOnScreen(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent()) {
+        if (n->getScaleX() == 0.0f || n->getScaleY() == 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void pressTopButton(Node* layer, Sprite* button) {
+    button->runAction(
+        Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
+    setWholeDispatch(false);
+    layer->unscheduleAllCallbacks();
+    AudioEngine::getInstance()->stopAllEffects();
+    TapSound();
+}
+
+void park(Node* node) { node->setPosition(kParked); }
+
+ParticleSystemQuad* addBurst(Node* parent, const std::string& file, const Vec2& position, int z,
+                             float scale) {
+    ParticleSystemQuad* burst = ParticleSystemQuad::create(file);
+    if (!burst) {
+        return nullptr;
+    }
+    burst->setPosition(position);
+    burst->setScale(scale);
+    parent->addChild(burst, z);
+    return burst;
+}
+
+bool playGatedVoice(Node* owner, bool& busy, const std::string& file) {
+    if (busy) {
+        return false;
+    }
+    busy = true;
+    owner->scheduleOnce([&busy](float) { busy = false; }, 2.0f, "funSoundON");
+    AudioEngine::getInstance()->playEffect(file);
+    return true;
+}
+
+}  // namespace surgery

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/input/EventKeyboard.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Node;
+class ParticleSystemQuad;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// What the surgery scenes share: the switch of the whole input dispatch, their listeners, the
+// press of a top button, parking, bursts and the voice gate.
+namespace surgery {
+
+inline constexpr engine::EventKeyboard::KeyCode kBackKey = engine::EventKeyboard::KeyCode::KEY_BACK;
+inline const engine::Vec2 kParked{100000, 100000};
+
+void setWholeDispatch(bool on);
+
+// A single-touch listener with the node's scene-graph priority; it swallows nothing.
+engine::EventListenerTouchOneByOne* addTouchListener(
+    engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began,
+    std::function<void(engine::Touch*, engine::Event*)> moved,
+    std::function<void(engine::Touch*, engine::Event*)> ended);
+// A key listener bound to the handler, with the node's scene-graph priority; never switched off.
+void addKeyListener(engine::Node* owner,
+                    std::function<void(engine::EventKeyboard::KeyCode, engine::Event*)> released);
+
+// The touch, from view to GL to the node's own coordinates.
+engine::Vec2 touchInNode(const engine::Node* node, const engine::Touch* touch);
+
+// False while the node or an ancestor sits at scale 0, so it has no area on screen.
+bool hasAreaOnScreen(const engine::Node* node);
+
+// The start of every top-button press: the pulse, the whole dispatch off, the layer's timers
+// and update gone, every effect stopped and the tap sound. The caller then leaves.
+void pressTopButton(engine::Node* layer, engine::Sprite* button);
+
+void park(engine::Node* node);
+
+// A particle system from the file at the point, added to the parent; null when the file holds
+// no emitter.
+engine::ParticleSystemQuad* addBurst(engine::Node* parent, const std::string& file,
+                                     const engine::Vec2& position, int z, float scale);
+
+// A gated voice line plays only while `busy` is clear; it then sets it for 2.0 s (the owner's
+// "funSoundON" timer clears it). A line asked for while busy is dropped. True when it played.
+bool playGatedVoice(engine::Node* owner, bool& busy, const std::string& file);
+
+}  // namespace surgery

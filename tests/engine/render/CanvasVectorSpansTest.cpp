@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/VectorSpans.h"
+#include "tests/engine/render/RenderTestUtil.h"
+
+using namespace engine;
+
+namespace {
+
+Image noiseTexture(int w, int h, uint32_t seed) {
+    std::mt19937 rng(seed);
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto a = static_cast<uint8_t>(x % 5 == 0 ? 255 : y % 7 == 0 ? 0 : rng() % 256);
+            auto c = [&] { return static_cast<uint8_t>(a == 0 ? 0 : rng() % (a + 1)); };
+            image.setPixel(x, y, {c(), c(), c(), a});
+        }
+    }
+    return image;
+}
+
+// Rotated, scaled, flipped, tinted and clipped quads, both samplings, over a busy background.
+Image drawScene() {
+    const Image texture = noiseTexture(37, 29, 3);
+    Image frame = noiseTexture(97, 83, 11);
+    Canvas canvas(frame);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < 60; ++i) {
+        const float angle = unit(rng) * 6.3f, scale = 0.3f + 2.5f * unit(rng);
+        const float c = std::cos(angle) * scale, s = std::sin(angle) * scale;
+        const Affine2D m{
+            c, -s, s * (i % 3 == 0 ? -1.0f : 1.0f), c, unit(rng) * 120 - 10, unit(rng) * 100 - 10};
+        TexRect rect = i % 4 == 0 ? TexRect{3.5f, 2, 20, 17} : TexRect::whole(texture);
+        rect.flipX = i % 5 == 0;
+        rect.flipY = i % 7 == 0;
+        const Color4F tint = i % 3 == 0   ? Color4F{1, 1, 1, 1}
+                             : i % 3 == 1 ? Color4F{1, 1, 1, 0.4f}
+                                          : Color4F{0.9f, 0.3f, 0.6f, 0.8f};
+        canvas.drawTexturedQuad(texture, rect, m, 20 + i % 9, 15 + i % 11, tint,
+                                BlendFunc::ALPHA_PREMULTIPLIED, ColorMask::ALL,
+                                i % 2 ? Sampling::Linear : Sampling::Nearest);
+    }
+    return frame;
+}
+
+// Frames must not depend on the processor: the vector loop gives the per-pixel loop's pixels.
+TEST(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
+    if (!pixel::vectorSpansAvailable()) {
+        GTEST_SKIP() << "no vector loop on this processor";
+    }
+    pixel::setVectorSpansEnabled(false);
+    const Image scalar = drawScene();
+    pixel::setVectorSpansEnabled(true);
+    const Image vector = drawScene();
+    ASSERT_EQ(scalar.width(), vector.width());
+    int differing = 0;
+    for (int y = 0; y < scalar.height(); ++y) {
+        for (int x = 0; x < scalar.width(); ++x) {
+            if (!(scalar.pixel(x, y) == vector.pixel(x, y)) && differing++ < 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " per-pixel "
+                              << ::testing::PrintToString(scalar.pixel(x, y)) << " vector "
+                              << ::testing::PrintToString(vector.pixel(x, y));
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/harness/RandomPlay.h"
+
+#include <random>
+
+#include "tests/harness/GameHarness.h"
+
+namespace harness {
+namespace {
+
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : engine_(seed) {}
+
+    double uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(engine_);
+    }
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
+
+    engine::Vec2 point(const RandomPlayOptions& options) {
+        const engine::Rect& r = options.region;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            engine::Vec2 p(static_cast<float>(uniform(r.getMinX(), r.getMaxX())),
+                           static_cast<float>(uniform(r.getMinY(), r.getMaxY())));
+            if (!options.acceptPoint || options.acceptPoint(p)) {
+                return p;
+            }
+        }
+        return {r.getMidX(), r.getMidY()};
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace
+
+RandomPlayResult randomPlay(GameHarness& game, uint32_t seed, double seconds,
+                            const RandomPlayOptions& options) {
+    Dice dice(seed);
+    RandomPlayResult result;
+    const double start = game.now();
+    const int total =
+        options.tapWeight + options.dragWeight + options.backWeight + options.waitWeight;
+    while (game.now() - start < seconds) {
+        if (options.stopWhen && options.stopWhen()) {
+            result.stoppedEarly = true;
+            break;
+        }
+        int pick = dice.below(total);
+        if ((pick -= options.tapWeight) < 0) {
+            game.tap(dice.point(options));
+            ++result.taps;
+        } else if ((pick -= options.dragWeight) < 0) {
+            const engine::Vec2 from = dice.point(options);
+            const engine::Vec2 to = dice.point(options);
+            game.drag(from, to, dice.uniform(0.05, 1.0));
+            ++result.drags;
+        } else if ((pick -= options.backWeight) < 0) {
+            game.pressBack();
+            ++result.backPresses;
+        } else {
+            game.advance(dice.uniform(0.1, 4.0));
+        }
+    }
+    result.secondsPlayed = game.now() - start;
+    return result;
+}
+
+}  // namespace harness

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace harness {
+
+class GameHarness;
+
+// A seeded monkey: taps, drags and back presses at random places and random times, for a
+// number of simulated seconds. The same seed gives the same input; its random numbers are its
+// own, so the game's random source sees no extra draws.
+struct RandomPlayOptions {
+    // Where touches land, in design coordinates.
+    engine::Rect region{0, 0, 768, 1024};
+    // Points it refuses are drawn again (for instance to keep away from one button).
+    std::function<bool(engine::Vec2)> acceptPoint;
+    // Checked between inputs; the run ends early once it holds.
+    std::function<bool()> stopWhen;
+    // Relative weights of the kinds of input.
+    int tapWeight = 50;
+    int dragWeight = 20;
+    int backWeight = 8;
+    int waitWeight = 22;
+};
+
+struct RandomPlayResult {
+    int taps = 0;
+    int drags = 0;
+    int backPresses = 0;
+    double secondsPlayed = 0;
+    bool stoppedEarly = false;
+};
+
+RandomPlayResult randomPlay(GameHarness& game, uint32_t seed, double seconds,
+                            const RandomPlayOptions& options = {});
+
+}  // namespace harness

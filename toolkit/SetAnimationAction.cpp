@@ -1,0 +1,5 @@
+#include "toolkit/SetAnimationAction.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+
+void SetAnimationAction::update(float) { skeleton->setAnimation(kTrack, name, loop); }
