@@ -6,13 +6,17 @@
 
 namespace engine::pixel {
 
-// The hot loop of a frame, textured pixels blended "over" with premultiplied alpha, eight at a
-// time where the processor has AVX2. Its arithmetic is the per-pixel loop's, bit for bit, so
+// The hot loop of a frame, textured pixels blended "over" with premultiplied alpha, eight
+// (AVX2) or sixteen (AVX-512) at a time. Its arithmetic is the per-pixel loop's, bit for bit, so
 // frames do not depend on the machine.
-bool vectorSpansAvailable();
-// On by default where available; tests turn it off to compare against the per-pixel loop.
-void setVectorSpansEnabled(bool enabled);
-bool vectorSpansEnabled();
+enum class VectorLevel { None, Avx2, Avx512 };
+
+// The widest loop this processor runs.
+VectorLevel bestVectorLevel();
+// The best level by default; tests pick lower ones to compare them with the per-pixel loop.
+// A level the processor lacks falls back to the best it has.
+void setVectorLevel(VectorLevel level);
+VectorLevel vectorLevel();
 
 // Draws a whole span starting at texel position (u, v) and returns its length, or returns 0
 // without drawing when the vector loop cannot take it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/skeleton/Playhead.h"
 
@@ -15,7 +16,7 @@ namespace {
 double queuedStart(const TrackEntry& previous, double delay) {
     double at = previous.getTrackTime();
     double length = previous.getAnimation().getDuration();
-    double end = previous.getLoop() && length > 0 ? (completedLoops(at, length) + 1) * length
+    double end = previous.getLoop() && length > 0 ? (completedLoops(at + kTimeEpsilon, length) + 1) * length
                                                   : std::max(at, length);
     return end + std::max(delay, 0.0);
 }
@@ -31,14 +32,11 @@ void notify(const Listener& listener, Args&&... args) {
 
 }  // namespace
 
-std::unique_ptr<TrackEntry>* AnimationState::trackSlot(int track) {
-    if (track < 0) {
-        return nullptr;
-    }
+std::unique_ptr<TrackEntry>& AnimationState::trackSlot(int track) {
     if (static_cast<size_t>(track) >= tracks_.size()) {
         tracks_.resize(static_cast<size_t>(track) + 1);
     }
-    return &tracks_[track];
+    return tracks_[track];
 }
 
 TrackEntry* AnimationState::setAnimation(int track, const std::string& name, bool loop) {
@@ -47,7 +45,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
         return nullptr;
     }
     freeRetired();
-    std::unique_ptr<TrackEntry>& slot = *trackSlot(track);
+    std::unique_ptr<TrackEntry>& slot = trackSlot(track);
     retire(std::move(slot));
     auto entry = std::make_unique<TrackEntry>(track, *animation, loop);
     TrackEntry* result = entry.get();
@@ -63,7 +61,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
         return nullptr;
     }
     freeRetired();
-    std::unique_ptr<TrackEntry>& slot = *trackSlot(track);
+    std::unique_ptr<TrackEntry>& slot = trackSlot(track);
     auto entry = std::make_unique<TrackEntry>(track, *animation, loop);
     entry->delay_ = delay;
     TrackEntry* result = entry.get();
@@ -164,15 +162,15 @@ void AnimationState::advanceTrack(std::unique_ptr<TrackEntry>& slot, double delt
     }
     advanceEntry(*entry, delta);
     // Time past a queued entry's start belongs to it, so short entries can pass in one step.
-    while (entry->next_ && entry->trackTime_ >= entry->next_->startOnPrevious_) {
-        double carry = entry->trackTime_ - entry->next_->startOnPrevious_;
+    while (entry->next_ && entry->trackTime_ + kTimeEpsilon >= entry->next_->startOnPrevious_) {
+        double carry = std::max(0.0, entry->trackTime_ - entry->next_->startOnPrevious_);
         std::unique_ptr<TrackEntry> next = std::move(entry->next_);
         retire(std::move(slot));
         entry = next.get();
         play(slot, std::move(next));
         advanceEntry(*entry, carry);
     }
-    if (entry->trackTime_ >= entry->trackEnd_) {
+    if (entry->trackTime_ + kTimeEpsilon >= entry->trackEnd_) {
         retire(std::move(slot));
     }
 }
@@ -181,8 +179,8 @@ void AnimationState::advanceEntry(TrackEntry& entry, double delta) {
     entry.trackTime_ += delta;
     double length = entry.animation_->getDuration();
     double passes = entry.loop_ && length > 0
-                        ? completedLoops(std::max(entry.trackTime_, 0.0), length)
-                        : (entry.trackTime_ >= length ? 1 : 0);
+                        ? completedLoops(std::max(entry.trackTime_, 0.0) + kTimeEpsilon, length)
+                        : (entry.trackTime_ + kTimeEpsilon >= length ? 1 : 0);
     int loops = static_cast<int>(std::min(passes, static_cast<double>(INT_MAX)));
     if (loops > entry.loopsReported_) {
         entry.loopsReported_ = loops;

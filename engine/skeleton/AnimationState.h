@@ -61,7 +61,8 @@ private:
         int loopCount;
     };
 
-    std::unique_ptr<TrackEntry>* trackSlot(int track);
+    // The track's slot, made on first use; track >= 0.
+    std::unique_ptr<TrackEntry>& trackSlot(int track);
     void play(std::unique_ptr<TrackEntry>& slot, std::unique_ptr<TrackEntry> entry);
     void retire(std::unique_ptr<TrackEntry> entries);
     void advanceTrack(std::unique_ptr<TrackEntry>& slot, double delta);

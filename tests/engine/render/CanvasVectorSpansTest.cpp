@@ -49,14 +49,20 @@ Image drawScene() {
     return frame;
 }
 
-// Frames must not depend on the processor: the vector loop gives the per-pixel loop's pixels.
-TEST(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
-    if (!pixel::vectorSpansAvailable()) {
-        GTEST_SKIP() << "no vector loop on this processor";
+// Frames must not depend on the processor: each vector loop gives the per-pixel loop's pixels.
+class CanvasVectorSpans : public ::testing::TestWithParam<pixel::VectorLevel> {
+protected:
+    void TearDown() override { pixel::setVectorLevel(pixel::bestVectorLevel()); }
+};
+
+TEST_P(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
+    if (pixel::bestVectorLevel() < GetParam()) {
+        GTEST_SKIP() << "this processor lacks the loop";
     }
-    pixel::setVectorSpansEnabled(false);
+    pixel::setVectorLevel(pixel::VectorLevel::None);
     const Image scalar = drawScene();
-    pixel::setVectorSpansEnabled(true);
+    pixel::setVectorLevel(GetParam());
+    ASSERT_EQ(pixel::vectorLevel(), GetParam());
     const Image vector = drawScene();
     ASSERT_EQ(scalar.width(), vector.width());
     int differing = 0;
@@ -71,5 +77,11 @@ TEST(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
     }
     EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CanvasVectorSpans,
+                         ::testing::Values(pixel::VectorLevel::Avx2, pixel::VectorLevel::Avx512),
+                         [](const auto& info) {
+                             return info.param == pixel::VectorLevel::Avx2 ? "Avx2" : "Avx512";
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,19 @@ TEST_F(AnimationStateTest, AddAnimationQueuesAfterANonLoopingEntry) {
         EXPECT_EQ(timeWhenPlaying("fade"), c.startsAt);
         EXPECT_EQ(state_.getCurrent(0)->getTrackTime(), c.trackTimeThen);
     }
+}
+
+TEST_F(AnimationStateTest, FrameStepsReachTheEndOnTheLastFrame) {
+    // 120 frames of 1/60 s fall a hair short of 2.0 in double; "wave" (2 s) still ends on the
+    // 120th frame, as actions and timers of the same length do.
+    recordEvents();
+    state_.setAnimation(0, "wave", false);
+    ASSERT_NE(state_.addAnimation(0, "fade", false, 0), nullptr);
+    for (int frame = 1; frame < 120; ++frame) state_.update(1.0 / 60.0);
+    EXPECT_EQ(currentName(), "wave");
+    state_.update(1.0 / 60.0);
+    EXPECT_EQ(currentName(), "fade");
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "complete wave 1"), events_.end());
 }
 
 TEST_F(AnimationStateTest, QueuedEntriesStartInTurnBehindEachOther) {

@@ -50,8 +50,8 @@ inline const char* const kFixtureJson = R"({
                                                 {"time": 0.5, "name": null},
                                                 {"time": 1, "name": "fist"}]}}},
     "empty": {},
-    "late": {"bones": {"arm": {"rotate": [{"time": 0.25, "angle": 10}]}},
-             "slots": {"body": {"color": [{"time": 3.5, "color": "00FF00FF"}]}}}
+    "late": {"bones": {"arm": {"rotate": [{"time": 3.5, "angle": 10}]}},
+             "slots": {"body": {"color": [{"time": 0.25, "color": "00FF00FF"}]}}}
   }
 })";
 

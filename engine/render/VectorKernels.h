@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/TextureSpan.h"
+
+namespace engine::pixel {
+
+// The vector loops behind overSpan, one per instruction set; each is built for its own target
+// and called only where the processor has it. They draw `count` pixels (coordinates already
+// checked to fit 32-bit lanes) and return how many they drew.
+int overSpanAvx2(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count,
+                 int64_t u, int64_t v);
+int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count,
+                   int64_t u, int64_t v);
+
+}  // namespace engine::pixel

@@ -1,0 +1,207 @@
+#include "engine/render/VectorKernels.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// GCC 12's AVX-512 headers trip this warning on their own placeholder values.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+
+namespace engine::pixel {
+
+namespace {
+
+#define ENGINE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vnni")))
+
+// The same pattern in each 128-bit lane.
+#define ENGINE_LANES(...) _mm512_broadcast_i32x4(_mm_setr_epi8(__VA_ARGS__))
+
+// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255.
+ENGINE_AVX512 inline __m512i mulDiv255(__m512i x, __m512i f) {
+    const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, f), _mm512_set1_epi16(128));
+    return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
+}
+
+// 16-bit channels: `lo` holds pixels 4k and 4k+1 in 128-bit lane k, `hi` pixels 4k+2 and 4k+3,
+// which is what unpacking sixteen pixels against zero gives, and packing them back undoes.
+struct Wide {
+    __m512i lo, hi;
+};
+
+ENGINE_AVX512 inline Wide widen(__m512i p) {
+    const __m512i zero = _mm512_setzero_si512();
+    return {_mm512_unpacklo_epi8(p, zero), _mm512_unpackhi_epi8(p, zero)};
+}
+
+ENGINE_AVX512 inline __m512i clampLanes(__m512i x, __m512i lo, __m512i hi) {
+    return _mm512_min_epi32(_mm512_max_epi32(x, lo), hi);
+}
+
+// src + dst * (255 - src alpha) / 255, saturated by the pack.
+ENGINE_AVX512 inline __m512i blendOver(Wide s, __m512i dst) {
+    const __m512i spread = ENGINE_LANES(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m512i full = _mm512_set1_epi16(255);
+    const Wide d = widen(dst);
+    const __m512i lo = _mm512_add_epi16(
+        s.lo, mulDiv255(d.lo, _mm512_sub_epi16(full, _mm512_shuffle_epi8(s.lo, spread))));
+    const __m512i hi = _mm512_add_epi16(
+        s.hi, mulDiv255(d.hi, _mm512_sub_epi16(full, _mm512_shuffle_epi8(s.hi, spread))));
+    return _mm512_packus_epi16(lo, hi);
+}
+
+// Texel pairs (a texel and its right-hand neighbour in one 64-bit lane) for pixels in the order
+// 0 1 4 5 8 9 12 13 | 2 3 6 7 10 11 14 15, weighed with each pixel's (left | right << 16)
+// weights and added to the sums: first[k] and second[k] get channels of pixels 4k and 4k+1
+// (from `pairsA`) and 4k+2 and 4k+3 (from `pairsB`) as 32 bits.
+struct Sums {
+    __m512i a, b, c, d;
+};
+
+ENGINE_AVX512 inline void weigh(__m512i pairsA, __m512i pairsB, __m512i weights, Sums& sums) {
+    // Interleave the two texels channel by channel: L.r R.r L.g R.g ...
+    const __m512i interleave = ENGINE_LANES(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i pickA = _mm512_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
+    const __m512i pickB = _mm512_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3, 5, 5, 5, 5, 7, 7, 7, 7);
+    const __m512i pickC =
+        _mm512_setr_epi32(8, 8, 8, 8, 10, 10, 10, 10, 12, 12, 12, 12, 14, 14, 14, 14);
+    const __m512i pickD =
+        _mm512_setr_epi32(9, 9, 9, 9, 11, 11, 11, 11, 13, 13, 13, 13, 15, 15, 15, 15);
+    const __m512i mixedA = _mm512_shuffle_epi8(pairsA, interleave);
+    const __m512i mixedB = _mm512_shuffle_epi8(pairsB, interleave);
+    sums.a = _mm512_dpwssd_epi32(sums.a, _mm512_unpacklo_epi8(mixedA, zero),
+                                 _mm512_permutexvar_epi32(pickA, weights));
+    sums.b = _mm512_dpwssd_epi32(sums.b, _mm512_unpackhi_epi8(mixedA, zero),
+                                 _mm512_permutexvar_epi32(pickB, weights));
+    sums.c = _mm512_dpwssd_epi32(sums.c, _mm512_unpacklo_epi8(mixedB, zero),
+                                 _mm512_permutexvar_epi32(pickC, weights));
+    sums.d = _mm512_dpwssd_epi32(sums.d, _mm512_unpackhi_epi8(mixedB, zero),
+                                 _mm512_permutexvar_epi32(pickD, weights));
+}
+
+// Eight texels, each with its right-hand neighbour, as 64-bit lanes. Plain loads: on the
+// processors we run on they beat a gather by far.
+ENGINE_AVX512 inline __m512i loadPairs(const uint8_t* texels, const int32_t* index) {
+    auto two = [texels, index](int k) {
+        const __m128i first = _mm_loadl_epi64(
+            reinterpret_cast<const __m128i*>(texels + int64_t{index[k]} * 4));
+        return _mm_castpd_si128(
+            _mm_loadh_pd(_mm_castsi128_pd(first),
+                         reinterpret_cast<const double*>(texels + int64_t{index[k + 1]} * 4)));
+    };
+    const __m256i lo = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
+    const __m256i hi = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
+    return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+}
+
+template <bool Linear>
+ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
+                           int64_t u0, int64_t v0) {
+    // Linear sampling works its lanes in the order the packs at the end put back in place.
+    const __m512i lanes =
+        Linear ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15)
+               : _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const auto du = static_cast<int32_t>(span.du), dv = static_cast<int32_t>(span.dv);
+    __m512i u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(u0)),
+                                 _mm512_mullo_epi32(lanes, _mm512_set1_epi32(du)));
+    __m512i v = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(v0)),
+                                 _mm512_mullo_epi32(lanes, _mm512_set1_epi32(dv)));
+    const __m512i du16 = _mm512_set1_epi32(du * 16), dv16 = _mm512_set1_epi32(dv * 16);
+    const __m512i minX = _mm512_set1_epi32(static_cast<int32_t>(span.minX));
+    const __m512i maxX = _mm512_set1_epi32(static_cast<int32_t>(span.maxX));
+    const __m512i maxXm1 = _mm512_set1_epi32(static_cast<int32_t>(span.maxX - 1));
+    const __m512i minY = _mm512_set1_epi32(static_cast<int32_t>(span.minY));
+    const __m512i maxY = _mm512_set1_epi32(static_cast<int32_t>(span.maxY));
+    const __m512i stride = _mm512_set1_epi32(static_cast<int32_t>(span.stride / 4));
+    const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    const __m512i byteMask = _mm512_set1_epi32(0xFF);
+    const __m512i tint = _mm512_set1_epi64(static_cast<int64_t>(span.tint[0] | span.tint[1] << 16 |
+                                                                uint64_t{span.tint[2]} << 32 |
+                                                                uint64_t{span.tint[3]} << 48));
+
+    for (int done = 0; done < count; done += 16) {
+        const __m512i uHere = u, vHere = v;
+        u = _mm512_add_epi32(u, du16);
+        v = _mm512_add_epi32(v, dv16);
+        const __m512i x = _mm512_srai_epi32(uHere, kFracBits);
+        const __m512i y = _mm512_srai_epi32(vHere, kFracBits);
+        Wide s;
+        if constexpr (Linear) {
+            // Left texel of each pair clamped into [minX, maxX - 1]; past either edge the
+            // weight moves wholly onto the edge texel, which is what clamping both texels gives.
+            const __m512i x0 = clampLanes(x, minX, maxXm1);
+            const __m512i row0 = _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride);
+            // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
+            const __mmask16 below =
+                _mm512_cmpge_epi32_mask(y, minY) & _mm512_cmplt_epi32_mask(y, maxY);
+            const __m512i row1 = _mm512_mask_add_epi32(row0, below, row0, stride);
+            const __m512i i0 = _mm512_add_epi32(row0, x0);
+            const __m512i i1 = _mm512_add_epi32(row1, x0);
+            alignas(64) int32_t index[32];
+            _mm512_store_si512(index, i0);
+            _mm512_store_si512(index + 16, i1);
+            const __m512i top0 = loadPairs(span.texels, index);
+            const __m512i top1 = loadPairs(span.texels, index + 8);
+            const __m512i bottom0 = loadPairs(span.texels, index + 16);
+            const __m512i bottom1 = loadPairs(span.texels, index + 24);
+            // Clear texels all round leave the frame as it is.
+            const __m512i any =
+                _mm512_or_si512(_mm512_or_si512(top0, top1), _mm512_or_si512(bottom0, bottom1));
+            if (_mm512_test_epi64_mask(any, any) == 0) {
+                continue;
+            }
+            __m512i fx = _mm512_and_si512(_mm512_srli_epi32(uHere, kFracBits - 8), byteMask);
+            const __m512i fy = _mm512_and_si512(_mm512_srli_epi32(vHere, kFracBits - 8), byteMask);
+            fx =
+                _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(minX, x), _mm512_setzero_si512());
+            fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(x, maxXm1),
+                                       _mm512_set1_epi32(256));
+            // The same weights as the per-pixel loop: w11 rounded, the rest so they sum to 256.
+            const __m512i w11 = _mm512_srli_epi32(
+                _mm512_add_epi32(_mm512_mullo_epi32(fx, fy), _mm512_set1_epi32(128)), 8);
+            const __m512i w10 = _mm512_sub_epi32(fx, w11);
+            const __m512i w01 = _mm512_sub_epi32(fy, w11);
+            const __m512i w00 = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(256), w11),
+                                                 _mm512_add_epi32(fx, fy));
+            const __m512i round = _mm512_set1_epi32(128);
+            Sums sums{round, round, round, round};
+            weigh(top0, top1, _mm512_or_si512(w00, _mm512_slli_epi32(w10, 16)), sums);
+            weigh(bottom0, bottom1, _mm512_or_si512(w01, _mm512_slli_epi32(w11, 16)), sums);
+            s.lo = _mm512_packus_epi32(_mm512_srli_epi32(sums.a, 8), _mm512_srli_epi32(sums.b, 8));
+            s.hi = _mm512_packus_epi32(_mm512_srli_epi32(sums.c, 8), _mm512_srli_epi32(sums.d, 8));
+        } else {
+            const __m512i index = _mm512_add_epi32(
+                _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride), clampLanes(x, minX, maxX));
+            s = widen(_mm512_i32gather_epi32(index, span.texels, 4));
+        }
+        if (tinted) {
+            s.lo = mulDiv255(s.lo, tint);
+            s.hi = mulDiv255(s.hi, tint);
+        }
+        // Lanes past the span read clamped texels, but must not touch the pixels beyond it.
+        const int left = count - done;
+        const __mmask16 live = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
+        void* out = dst + static_cast<size_t>(done) * 4;
+        const __m512i packed = _mm512_packus_epi16(s.lo, s.hi);
+        // Opaque texels replace the frame without reading it, clear ones leave it.
+        const __mmask16 opaque =
+            _mm512_cmpeq_epi32_mask(_mm512_and_si512(packed, alphaBytes), alphaBytes);
+        if ((opaque & live) == live) {
+            _mm512_mask_storeu_epi32(out, live, packed);
+        } else if (_mm512_test_epi32_mask(packed, packed) & live) {
+            _mm512_mask_storeu_epi32(out, live, blendOver(s, _mm512_maskz_loadu_epi32(live, out)));
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+ENGINE_AVX512 int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst,
+                                 int count, int64_t u, int64_t v) {
+    return linear ? spanLoop<true>(span, tinted, dst, count, u, v)
+                  : spanLoop<false>(span, tinted, dst, count, u, v);
+}
+
+}  // namespace engine::pixel
+
+#endif

@@ -1,0 +1,66 @@
+// One frame step of a busy scene with drawing off: the cost the game pays every 1/60 s.
+#include <benchmark/benchmark.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using namespace engine;
+
+class TimedNode : public Node {
+public:
+    ENGINE_CREATE_FUNC(TimedNode)
+    void tick(float) { ++ticks; }
+    long ticks = 0;
+
+private:
+    template <class T, class... A>
+    friend T* engine::createAutoreleased(A&&...);
+    TimedNode() = default;
+};
+
+void BM_FrameStep(benchmark::State& state) {
+    Director::destroyInstance();
+    Director* director = Director::getInstance();
+    RefPtr<Scene> scene = Scene::create();
+    director->runWithScene(scene.get());
+    director->setDrawingEnabled(false);
+
+    for (int i = 0; i < 1000; ++i) {
+        TimedNode* node = TimedNode::create();
+        node->setPosition(static_cast<float>(i % 768), static_cast<float>(i % 1024));
+        scene->addChild(node, i % 7);
+        // A mix of the game's usual moves: stacked moves, absolute scales, fades.
+        ActionInterval* body = nullptr;
+        switch (i % 3) {
+            case 0:
+                body = Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                                        MoveBy::create(0.5f, Vec2(-10, 0)), nullptr);
+                break;
+            case 1:
+                body = Sequence::create(ScaleTo::create(0.4f, 1.2f), ScaleTo::create(0.4f, 1.0f), nullptr);
+                break;
+            default:
+                body = Sequence::create(FadeTo::create(0.3f, 100), FadeTo::create(0.3f, 255), nullptr);
+                break;
+        }
+        node->runAction(RepeatForever::create(body));
+        if (i < 100) node->schedule(schedule_selector(TimedNode::tick), 0.1f);
+    }
+    director->mainLoop(1.0f / 60.0f);
+
+    for (auto _ : state) {
+        director->mainLoop(1.0f / 60.0f);
+    }
+    scene.reset();
+    Director::destroyInstance();
+    AutoreleasePool::getInstance().clear();
+}
+
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
