@@ -2,4 +2,6 @@
 
 #include "engine/skeleton/SkeletonAnimation.h"
 
-void AddAnimationAction::update(float) { skeleton->addAnimation(kTrack, name, loop, 0.0f); }
+void AddAnimationAction::update(float) {
+    skeleton->addAnimation(kTrack, name, loop, 0.0f);
+}

@@ -20,7 +20,9 @@ constexpr float kMaxSampleGap = 0.25f;
 constexpr float kMaxTurn = 0.1f;
 constexpr size_t kMinFlingSamples = 4;
 
-float extentRatio(float window, float bounds) { return bounds == 0 ? 1.0f : window / bounds; }
+float extentRatio(float window, float bounds) {
+    return bounds == 0 ? 1.0f : window / bounds;
+}
 
 }  // namespace
 
@@ -79,8 +81,10 @@ Vec2 EXZoomController1::boundPos(Vec2 position) const {
     const Vec2 upper = _bl * scale + _winBl - shift;
     const Vec2 lower = -(_tr * scale - _winTr + shift);
     auto clamp = [](float value, float high, float low) {
-        if (value > high) return high;
-        if (value < low) return low;
+        if (value > high)
+            return high;
+        if (value < low)
+            return low;
         return value;
     };
     return Vec2(clamp(position.x, upper.x, lower.x), clamp(position.y, upper.y, lower.y));
@@ -196,8 +200,8 @@ void EXZoomController1::moveZoom(const Vec2& first, const Vec2& second) {
     if (std::fabs(change) < pinchDistanceThreshold) {
         return;
     }
-    const float scale = std::clamp(_oldScale + zoomRate * change * pinchDamping, zoomOutLimit,
-                                   zoomInLimit);
+    const float scale =
+        std::clamp(_oldScale + zoomRate * change * pinchDamping, zoomOutLimit, zoomInLimit);
     _node->setScale(scale);
     if (centerOnPinch) {
         centerOnPoint(_firstTouch, scrollRate);

@@ -1,3 +1,5 @@
 #include "toolkit/GlobalZOrderAction.h"
 
-void GlobalZOrderAction::apply(engine::Node& target, unsigned value) { target.setGlobalZOrder(static_cast<float>(value)); }
+void GlobalZOrderAction::apply(engine::Node& target, unsigned value) {
+    target.setGlobalZOrder(static_cast<float>(value));
+}

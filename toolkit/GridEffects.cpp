@@ -34,18 +34,22 @@ ActionInterval* tallRipple() {
                             1300, 10, 10);
 }
 
-ActionInterval* curtainLiquid() { return Liquid::create(50, kGrid, 15, 2); }
+ActionInterval* curtainLiquid() {
+    return Liquid::create(50, kGrid, 15, 2);
+}
 
-Vec2 cloudStart() { return Vec2(kCloudStartX, 680 + rand_0_1() * 80); }
+Vec2 cloudStart() {
+    return Vec2(kCloudStartX, 680 + rand_0_1() * 80);
+}
 
 }  // namespace
 
 void efffet_Of_All_Phase(Node* parent, Node* child, int z) {
     ActionInterval* effect =
-        isIphone5 ? tallRipple()
-                  : Ripple3D::create(50, kGrid,
-                                     Vec2(512 * DesignFactors::x(), 384 * DesignFactors::y()),
-                                     1024, 30, 10);
+        isIphone5
+            ? tallRipple()
+            : Ripple3D::create(50, kGrid, Vec2(512 * DesignFactors::x(), 384 * DesignFactors::y()),
+                               1024, 30, 10);
     runInGrid(parent, child, z, effect);
 }
 
@@ -62,9 +66,9 @@ void GenerateCloudAnimation(Node* parent, Sprite* clouds[9]) {
         Sprite* cloud = Sprite::create("Rescue_Cloud.png");
         cloud->setPosition(cloudStart());
         parent->addChild(cloud, kCloudZ);
-        cloud->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(2.0f + 3.0f * i), MoveBy::create(32, Vec2(2500, 0)),
-            Place::create(cloudStart()), nullptr)));
+        cloud->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(2.0f + 3.0f * i), MoveBy::create(32, Vec2(2500, 0)),
+                             Place::create(cloudStart()), nullptr)));
         clouds[i] = cloud;
     }
 }

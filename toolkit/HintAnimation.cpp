@@ -31,15 +31,24 @@ constexpr unsigned kArrowRepeats = 4294967294u;
 
 Vec2 arrowOffset(int direction) {
     switch (direction) {
-        case 0: return Vec2(0, -kArrowStep);
-        case 1: return Vec2(0, kArrowStep);
-        case 2: return Vec2(kArrowStep, 0);
-        case 3: return Vec2(-kArrowStep, 0);
-        case 4: return Vec2(-kArrowStep, -kArrowStep);
-        case 5: return Vec2(kArrowStep, kArrowStep);
-        case 6: return Vec2(kArrowStep, -kArrowStep);
-        case 7: return Vec2(-kArrowStep, kArrowStep);
-        default: return Vec2::ZERO;
+        case 0:
+            return Vec2(0, -kArrowStep);
+        case 1:
+            return Vec2(0, kArrowStep);
+        case 2:
+            return Vec2(kArrowStep, 0);
+        case 3:
+            return Vec2(-kArrowStep, 0);
+        case 4:
+            return Vec2(-kArrowStep, -kArrowStep);
+        case 5:
+            return Vec2(kArrowStep, kArrowStep);
+        case 6:
+            return Vec2(kArrowStep, -kArrowStep);
+        case 7:
+            return Vec2(-kArrowStep, kArrowStep);
+        default:
+            return Vec2::ZERO;
     }
 }
 
@@ -66,7 +75,9 @@ Sprite* parkedPicture(Layer* layer, const char* file) {
 
 }  // namespace
 
-HintAnimation* HintAnimation::create() { return createAutoreleased<HintAnimation>(); }
+HintAnimation* HintAnimation::create() {
+    return createAutoreleased<HintAnimation>();
+}
 
 Scene* HintAnimation::scene() {
     Scene* scene = Scene::create();
@@ -85,8 +96,8 @@ bool HintAnimation::init() {
     return true;
 }
 
-void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, float toX,
-                                        float toY, int repeatCount, int moveSeconds) {
+void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
+                                        int repeatCount, int moveSeconds) {
     hand->stopAllActions();
     hand->setRotation(static_cast<float>(rotation_));
     const float offset = kHandOffset * DesignFactors::x();
@@ -101,8 +112,8 @@ void HintAnimation::OneWayHintAnimation(float delay, float fromX, float fromY, f
                                      nullptr));
 }
 
-void HintAnimation::TwoWayHintAnimation(float delay, float fromX, float fromY, float toX,
-                                        float toY, int repeatCount, int moveSeconds) {
+void HintAnimation::TwoWayHintAnimation(float delay, float fromX, float fromY, float toX, float toY,
+                                        int repeatCount, int moveSeconds) {
     hand->stopAllActions();
     hand->setRotation(static_cast<float>(rotation_));
     hand->setVisible(true);
@@ -145,9 +156,9 @@ void HintAnimation::BlinkHint(const Vec2& position) {
 void HintAnimation::BlinkHint(const Vec2& position, float delay) {
     hand->setScale(0.0f);
     hand->stopAllActions();
-    hand->runAction(Sequence::create(
-        DelayTime::create(delay),
-        ScaleTo::create(0.0f, DesignFactors::x(), DesignFactors::y()), nullptr));
+    hand->runAction(Sequence::create(DelayTime::create(delay),
+                                     ScaleTo::create(0.0f, DesignFactors::x(), DesignFactors::y()),
+                                     nullptr));
     startBlink(position);
 }
 
@@ -184,7 +195,9 @@ void HintAnimation::RoundHint(const Vec2& position, float delay) {
                          ScaleTo::create(0.5f, 0.8f * mean), DelayTime::create(0.01f), nullptr)));
 }
 
-void HintAnimation::HideRoundHint() { park(ring); }
+void HintAnimation::HideRoundHint() {
+    park(ring);
+}
 
 void HintAnimation::setScalingEffect(Node* node) {
     resetToDesignScale(node);

@@ -33,9 +33,13 @@ bool ImageChangeAction::init(const std::string& file, float duration) {
     return true;
 }
 
-bool ImageChangeAction::init(const std::string& file) { return init(file, 0.0f); }
+bool ImageChangeAction::init(const std::string& file) {
+    return init(file, 0.0f);
+}
 
-ImageChangeAction* ImageChangeAction::clone() { return create(fileName_, getDuration()); }
+ImageChangeAction* ImageChangeAction::clone() {
+    return create(fileName_, getDuration());
+}
 
 void ImageChangeAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -27,10 +27,10 @@ ScaleTo* endAt(float t, bool circle, const Factors& f) {
 
 void shake(Node* sprite, float t, float firstScale, bool circle) {
     const Factors f;
-    sprite->runAction(Sequence::create(
-        ScaleTo::create(t, firstScale), ScaleTo::create(t, f.sx, 1.2f * f.sy),
-        ScaleTo::create(t, 1.2f * f.sx, f.sy), ScaleTo::create(t, f.sx, 1.2f * f.sy),
-        endAt(t, circle, f), nullptr));
+    sprite->runAction(
+        Sequence::create(ScaleTo::create(t, firstScale), ScaleTo::create(t, f.sx, 1.2f * f.sy),
+                         ScaleTo::create(t, 1.2f * f.sx, f.sy),
+                         ScaleTo::create(t, f.sx, 1.2f * f.sy), endAt(t, circle, f), nullptr));
 }
 
 void bounce(Node* sprite, float t, float delay, bool circle) {
@@ -84,12 +84,14 @@ void JellyEffects::SmartJelly_Circle(Node* sprite, float t, float squashSeconds)
 }
 
 // The first step is a plain 1.2, not scaled by any design factor.
-void JellyEffects::SimpleJelly(Node* sprite, float t, float) { shake(sprite, t, 1.2f, false); }
+void JellyEffects::SimpleJelly(Node* sprite, float t, float) {
+    shake(sprite, t, 1.2f, false);
+}
 
 void JellyEffects::Jumping_Circle(Node* sprite, float t, float pause) {
     const Factors f;
     const float height = 10.0f * f.sy;
-    sprite->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(pause), hop(t, height, -5.0f, f.sx, 1.1f * f.sy), DelayTime::create(0),
-        hop(t, height, 5.0f, 1.1f * f.sx, f.sy), nullptr)));
+    sprite->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(pause), hop(t, height, -5.0f, f.sx, 1.1f * f.sy),
+                         DelayTime::create(0), hop(t, height, 5.0f, 1.1f * f.sx, f.sy), nullptr)));
 }

@@ -46,16 +46,22 @@ void MaskNode::setMask(Sprite* mask) {
     }
 }
 
-void MaskNode::mask() { maskWithClear(0, 0, 0, 0); }
+void MaskNode::mask() {
+    maskWithClear(0, 0, 0, 0);
+}
 
 void MaskNode::maskWithClear(float red, float green, float blue, float alpha) {
     const Clear clear{red, green, blue, alpha};
     redraw(&clear, true);
 }
 
-void MaskNode::maskWithoutClear() { redraw(nullptr, true); }
+void MaskNode::maskWithoutClear() {
+    redraw(nullptr, true);
+}
 
-void MaskNode::reDrawMask() { redraw(nullptr, false); }
+void MaskNode::reDrawMask() {
+    redraw(nullptr, false);
+}
 
 void MaskNode::redraw(const Clear* clear, bool drawObject) {
     if (!masked_) {

@@ -6,7 +6,9 @@
 
 using namespace engine;
 
-MenuPanel* MenuPanel::create() { return createWithArray({}); }
+MenuPanel* MenuPanel::create() {
+    return createWithArray({});
+}
 
 MenuPanel* MenuPanel::createWithArray(const std::vector<MenuItem*>& items) {
     MenuPanel* panel = createAutoreleased<MenuPanel>();

@@ -22,7 +22,8 @@ public:
                       "a panel holds menu items");
         std::vector<engine::MenuItem*> items;
         for (engine::MenuItem* item : {first, static_cast<engine::MenuItem*>(more)...}) {
-            if (!item) break;
+            if (!item)
+                break;
             items.push_back(item);
         }
         return createWithArray(items);

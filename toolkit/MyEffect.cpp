@@ -16,10 +16,10 @@ void MyEffect::SmartJelly(Node* sprite, float t, float squashSeconds) {
 
 void MyEffect::SimpleJelly(Node* sprite, float t, float) {
     const float sm = DesignFactors::mean();
-    sprite->runAction(Sequence::create(
-        ScaleTo::create(t, 1.2f * sm, sm), ScaleTo::create(t, sm, 1.2f * sm),
-        ScaleTo::create(t, 1.2f * sm, sm), ScaleTo::create(t, sm, 1.2f * sm),
-        ScaleTo::create(t, sm), nullptr));
+    sprite->runAction(
+        Sequence::create(ScaleTo::create(t, 1.2f * sm, sm), ScaleTo::create(t, sm, 1.2f * sm),
+                         ScaleTo::create(t, 1.2f * sm, sm), ScaleTo::create(t, sm, 1.2f * sm),
+                         ScaleTo::create(t, sm), nullptr));
 }
 
 void MyEffect::ShakingJelly(Node* node, float t, float ignored) {
@@ -31,9 +31,8 @@ void MyEffect::BouncingJelly(Node* sprite, float t, float delay) {
     const float sy = DesignFactors::y();
     sprite->runAction(Sequence::create(
         DelayTime::create(delay),
-        Sequence::create(ScaleTo::create(t, 1.2f * sx, 0.9f * sy),
-                         ScaleTo::create(t, 0.85f * sx, sy),
-                         JumpBy::create(2 * t, Vec2::ZERO, 25.0f * sy, 1),
-                         ScaleTo::create(t, sx, sy), nullptr),
+        Sequence::create(
+            ScaleTo::create(t, 1.2f * sx, 0.9f * sy), ScaleTo::create(t, 0.85f * sx, sy),
+            JumpBy::create(2 * t, Vec2::ZERO, 25.0f * sy, 1), ScaleTo::create(t, sx, sy), nullptr),
         nullptr));
 }

@@ -5,8 +5,8 @@
 
 using namespace engine;
 
-ParticleSystemQuad* AddParticle(Node* parent, const char* file, const Vec2& position,
-                                bool stopped, bool removeWhenFinished, int z) {
+ParticleSystemQuad* AddParticle(Node* parent, const char* file, const Vec2& position, bool stopped,
+                                bool removeWhenFinished, int z) {
     ParticleSystemQuad* particles = ParticleSystemQuad::create(file);
     if (!particles) {
         return nullptr;

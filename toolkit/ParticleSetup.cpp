@@ -18,15 +18,15 @@ constexpr int kPhaseBurstZ = 9990;
 
 }  // namespace
 
-ParticleSetup* ParticleSetup::create() { return createAutoreleased<ParticleSetup>(); }
+ParticleSetup* ParticleSetup::create() {
+    return createAutoreleased<ParticleSetup>();
+}
 
 Scene* ParticleSetup::createScene() {
     Scene* scene = Scene::create();
     scene->addChild(create());
     return scene;
 }
-
-bool ParticleSetup::init() { return Layer::init(); }
 
 // One timer per callback per node: a request while a burst waits keeps the waiting time.
 void ParticleSetup::ResetParticle(bool phase, const Vec2& point, float delay) {

@@ -14,7 +14,6 @@ class ParticleSetup : public engine::Layer {
 public:
     static ParticleSetup* create();
     static engine::Scene* createScene();
-    bool init() override;
 
     void ResetParticle(bool phase, const engine::Vec2& point, float delay);
     void ResetParticle1(bool phase, const engine::Vec2& point, float delay);

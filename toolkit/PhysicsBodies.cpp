@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-b2Vec2 toMetres(float x, float y) { return b2Vec2(x / kPointsPerMetre, y / kPointsPerMetre); }
+b2Vec2 toMetres(float x, float y) {
+    return b2Vec2(x / kPointsPerMetre, y / kPointsPerMetre);
+}
 
 }  // namespace
 

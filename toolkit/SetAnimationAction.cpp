@@ -2,4 +2,6 @@
 
 #include "engine/skeleton/SkeletonAnimation.h"
 
-void SetAnimationAction::update(float) { skeleton->setAnimation(kTrack, name, loop); }
+void SetAnimationAction::update(float) {
+    skeleton->setAnimation(kTrack, name, loop);
+}

@@ -29,7 +29,9 @@ SkeletonSprite* SkeletonSprite::create(const char* file, const Rect& rect,
     return attachTo(sprite, skeleton, sprite->initWithFile(file, rect, skeleton));
 }
 
-SkeletonSprite* SkeletonSprite::create() { return createAutoreleased<SkeletonSprite>(); }
+SkeletonSprite* SkeletonSprite::create() {
+    return createAutoreleased<SkeletonSprite>();
+}
 
 bool SkeletonSprite::initWithFile(const char* file, SkeletonAnimation* skeleton) {
     ENGINE_ASSERT(file != nullptr, "Invalid filename for sprite");

@@ -19,9 +19,13 @@ bool SoundAction::init(const std::string& file, float duration, int loop) {
     return true;
 }
 
-SoundAction* SoundAction::clone() { return create(fileName_, getDuration(), loop_); }
+SoundAction* SoundAction::clone() {
+    return create(fileName_, getDuration(), loop_);
+}
 
-SoundAction* SoundAction::reverse() { return create(fileName_, getDuration(), loop_); }
+SoundAction* SoundAction::reverse() {
+    return create(fileName_, getDuration(), loop_);
+}
 
 void SoundAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

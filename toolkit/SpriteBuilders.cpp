@@ -69,8 +69,7 @@ Sprite* createSprite(Node* parent, const std::string& file, const Vec2& position
     return sprite;
 }
 
-Sprite* createSprite(Node* parent, const std::string& file, const Vec2& position, int z,
-                     int tag) {
+Sprite* createSprite(Node* parent, const std::string& file, const Vec2& position, int z, int tag) {
     Sprite* sprite = createSprite(parent, file, position, z);
     sprite->setTag(tag);
     return sprite;
@@ -113,8 +112,8 @@ void placeButton(MenuItemImage* item, Node* parent, float x, float y) {
 
 Label* createLabel(Node* parent, const std::string& text, const std::string& fontFile, float x,
                    float y, float fontSize, const Color3B& colour, int tag) {
-    Label* label = Label::createWithTTF(text, fontFile, fontSize, Size::ZERO,
-                                        TextHAlignment::LEFT, TextVAlignment::TOP);
+    Label* label = Label::createWithTTF(text, fontFile, fontSize, Size::ZERO, TextHAlignment::LEFT,
+                                        TextVAlignment::TOP);
     return placeLabel(label, parent, x, y, colour, tag);
 }
 
@@ -137,8 +136,8 @@ SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, SkeletonAnimati
 }
 
 SkeletonAnimation* createSkeletonAnimation(Node* parent, const char* dataFile,
-                                           const char* atlasFile, float scale,
-                                           const Vec2& position, int z) {
+                                           const char* atlasFile, float scale, const Vec2& position,
+                                           int z) {
     SkeletonAnimation* skeleton = SkeletonAnimation::createWithJsonFile(dataFile, atlasFile, 1.0f);
     skeleton->setScale(scale);
     skeleton->setPosition(position);

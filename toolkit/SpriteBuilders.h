@@ -71,9 +71,8 @@ engine::MenuItemImage* createButton(Parent* parent, const std::string& normalIma
                                     const std::string& selectedImage,
                                     void (Parent::*callback)(engine::Ref*), float x, float y) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(
-        normalImage, selectedImage, [parent, callback](engine::Ref* sender) {
-            (parent->*callback)(sender);
-        });
+        normalImage, selectedImage,
+        [parent, callback](engine::Ref* sender) { (parent->*callback)(sender); });
     detail::placeButton(item, parent, x, y);
     return item;
 }

@@ -1,3 +1,5 @@
 #include "toolkit/TagChangeAction.h"
 
-void TagChangeAction::apply(engine::Node& target, unsigned value) { target.setTag(static_cast<int>(value)); }
+void TagChangeAction::apply(engine::Node& target, unsigned value) {
+    target.setTag(static_cast<int>(value));
+}

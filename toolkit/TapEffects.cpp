@@ -82,8 +82,8 @@ void MoveToPositionEffect(Node* node, const Vec2& position, float delay) {
 void ToolBackToPositionEffect(Node* moving, Node* tool, const Vec2& position, float delay) {
     JumpTo* jump = JumpTo::create(0.5f, position, 150.0f, 1);
     jump->setTag(kReturnGlideTag);
-    Sequence* home = Sequence::create(DelayTime::create(delay), jump, Place::create(kParked),
-                                      nullptr);
+    Sequence* home =
+        Sequence::create(DelayTime::create(delay), jump, Place::create(kParked), nullptr);
     moving->runAction(home);
     tool->runAction(
         Sequence::create(DelayTime::create(home->getDuration()), Show::create(), nullptr));
@@ -106,7 +106,8 @@ bool isObjectIntersect(const Vec2& point, Node* object, Node* space) {
     if (parent == space) {
         return object->getBoundingBox().containsPoint(point);
     }
-    const Vec2 centre = space->convertToNodeSpace(parent->convertToWorldSpace(object->getPosition()));
+    const Vec2 centre =
+        space->convertToNodeSpace(parent->convertToWorldSpace(object->getPosition()));
     const Size size = object->getContentSize();
     const Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
     return box.containsPoint(point);

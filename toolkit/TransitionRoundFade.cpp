@@ -55,10 +55,9 @@ void TransitionRoundFade::onEnter() {
     addChild(picture, kPictureZ, kPictureTag);
     const float half = getDuration() / 2;
     getChildByTag(kPictureTag)
-        ->runAction(Sequence::create(ScaleTo::create(half, kSmallScale),
-                                     CallFunc::create([this] { hideOutShowIn(); }),
-                                     ScaleTo::create(half, kLargeScale),
-                                     CallFunc::create([this] { finish(); }), nullptr));
+        ->runAction(Sequence::create(
+            ScaleTo::create(half, kSmallScale), CallFunc::create([this] { hideOutShowIn(); }),
+            ScaleTo::create(half, kLargeScale), CallFunc::create([this] { finish(); }), nullptr));
 }
 
 void TransitionRoundFade::onExit() {

@@ -1,3 +1,5 @@
 #include "toolkit/ZOrderChangeAction.h"
 
-void ZOrderChangeAction::apply(engine::Node& target, unsigned value) { target.setLocalZOrder(static_cast<int>(value)); }
+void ZOrderChangeAction::apply(engine::Node& target, unsigned value) {
+    target.setLocalZOrder(static_cast<int>(value));
+}

@@ -41,7 +41,8 @@ protected:
         const double start = now();
         while (now() - start < limit) {
             step();
-            if (done()) return now() - start;
+            if (done())
+                return now() - start;
         }
         return -1;
     }
@@ -145,8 +146,7 @@ TEST_F(InstantActionsTest, ImageChangeLandsAboutWhenTheNextStepStarts) {
     Texture2D* twoFramesLater = nullptr;
     target->runAction(Sequence::create(
         ImageChangeAction::create("toolkit_test_after.png", 0.1f),
-        CallFunc::create([&] { atNextStep = target->getTexture(); }),
-        DelayTime::create(2 * kFrame),
+        CallFunc::create([&] { atNextStep = target->getTexture(); }), DelayTime::create(2 * kFrame),
         CallFunc::create([&] { twoFramesLater = target->getTexture(); }), nullptr));
     advance(0.5);
     EXPECT_EQ(atNextStep, texture("toolkit_test_before.png"));
@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
-            if (ch == ' ') ch = '_';
+            if (ch == ' ')
+                ch = '_';
         }
         return name;
     });
@@ -249,15 +250,15 @@ TEST_F(SkeletonActionsTest, AddAnimationQueuesBehindTrackOne) {
 TEST_F(SkeletonActionsTest, IdleCycleSetsEachAnimationOncePerCycle) {
     std::vector<std::string> starts;
     cat_->setStartListener([&](skeleton::TrackEntry* entry) {
-        if (entry->getTrackIndex() == 1) starts.push_back(entry->getAnimation().getName());
+        if (entry->getTrackIndex() == 1)
+            starts.push_back(entry->getAnimation().getName());
     });
     cat_->runAction(RepeatForever::create(Sequence::create(
         SetAnimationAction::create(cat_, "Idle", false), DelayTime::create(1.0f),
-        SetAnimationAction::create(cat_, "Lookaround", false), DelayTime::create(0.75f),
-        nullptr)));
+        SetAnimationAction::create(cat_, "Lookaround", false), DelayTime::create(0.75f), nullptr)));
     advance(1.75 * 2 + 0.5);
-    EXPECT_EQ(starts, (std::vector<std::string>{"Idle", "Lookaround", "Idle", "Lookaround",
-                                                "Idle"}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{"Idle", "Lookaround", "Idle", "Lookaround", "Idle"}));
 }
 
 }  // namespace

@@ -50,14 +50,16 @@ protected:
     static std::vector<std::string> effectsPlayed() {
         std::vector<std::string> files;
         for (const engine::AudioCall& call : recorder().calls()) {
-            if (call.op == "playEffect") files.push_back(call.file);
+            if (call.op == "playEffect")
+                files.push_back(call.file);
         }
         return files;
     }
     static const engine::AudioCall* lastCall(const std::string& op) {
         const auto& calls = recorder().calls();
         for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-            if (it->op == op) return &*it;
+            if (it->op == op)
+                return &*it;
         }
         return nullptr;
     }
