@@ -22,7 +22,9 @@ AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate* AppDelegate::instance() { return static_cast<AppDelegate*>(getInstance()); }
+AppDelegate* AppDelegate::instance() {
+    return static_cast<AppDelegate*>(getInstance());
+}
 
 void AppDelegate::initGLContextAttrs() {
     GLContextAttrs attrs;

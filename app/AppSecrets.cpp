@@ -13,8 +13,8 @@ namespace {
 std::string trimmed(const std::string& text) {
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
     auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
-    auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), isSpace)
-                   .base();
+    auto end =
+        std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), isSpace).base();
     return std::string(begin, end);
 }
 
@@ -31,9 +31,13 @@ bool isExtractorKey(const std::string& value) {
 
 }  // namespace
 
-std::string AppSecrets::accessString() { return read(kAccessString, isAccessString); }
+std::string AppSecrets::accessString() {
+    return read(kAccessString, isAccessString);
+}
 
-std::string AppSecrets::extractorKey() { return read(kExtractorKey, isExtractorKey); }
+std::string AppSecrets::extractorKey() {
+    return read(kExtractorKey, isExtractorKey);
+}
 
 std::string AppSecrets::settingsPath() {
     const char* configured = std::getenv(kEnvironmentVariable);

@@ -12,4 +12,6 @@ float DesignFactors::y() {
     return win.width > win.height ? win.height / 768 : win.height / 1024;
 }
 
-float DesignFactors::mean() { return (x() + y()) / 2; }
+float DesignFactors::mean() {
+    return (x() + y()) / 2;
+}

@@ -32,7 +32,9 @@ Scene* Email_Popup::createScene() {
     return scene;
 }
 
-Email_Popup* Email_Popup::create() { return createAutoreleased<Email_Popup>(); }
+Email_Popup* Email_Popup::create() {
+    return createAutoreleased<Email_Popup>();
+}
 
 bool Email_Popup::init() {
     if (!Layer::init()) {
@@ -146,4 +148,6 @@ void Email_Popup::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     Level_screen::open(1.0f);
 }
 
-void Email_Popup::Start_Vocal(float) { AudioEngine::getInstance()->playEffect(""); }
+void Email_Popup::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}

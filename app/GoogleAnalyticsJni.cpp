@@ -24,7 +24,8 @@ bool lookUp(const char* method, const char* signature) {
 
 extern "C" {
 
-void Java_org_tessaly_lib_TessalyGoogleAnalytics_setTrackerWithTrackingIdJni(const char* trackingId) {
+void Java_org_tessaly_lib_TessalyGoogleAnalytics_setTrackerWithTrackingIdJni(
+    const char* trackingId) {
     constexpr const char* kSignature = "(Ljava/lang/String;)V";
     if (lookUp("setTrackerWithTrackingId", kSignature)) {
         engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setTrackerWithTrackingId",
@@ -42,10 +43,9 @@ void Java_org_tessaly_lib_TessalyGoogleAnalytics_sendScreenJni(const char* scree
 }
 
 void Java_org_tessaly_lib_TessalyGoogleAnalytics_sendEventJni(const char* category,
-                                                              const char* action,
-                                                              const char* label, long value) {
-    constexpr const char* kSignature =
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
+                                                              const char* action, const char* label,
+                                                              long value) {
+    constexpr const char* kSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
     if (lookUp("sendEvent", kSignature)) {
         engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "sendEvent", kSignature,
                                                  std::string(category), std::string(action),
@@ -57,8 +57,8 @@ void Java_org_tessaly_lib_TessalyGoogleAnalytics_setCustomDimensionJni(int index
                                                                        const char* value) {
     constexpr const char* kSignature = "(ILjava/lang/String;)V";
     if (lookUp("setCustomDimension", kSignature)) {
-        engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setCustomDimension",
-                                                 kSignature, index, std::string(value));
+        engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setCustomDimension", kSignature,
+                                                 index, std::string(value));
     }
 }
 
@@ -73,8 +73,8 @@ void Java_org_tessaly_lib_TessalyGoogleAnalytics_setTrackUncaughtExceptionsJni(b
 void Java_org_tessaly_lib_TessalyGoogleAnalytics_setDispatchIntervalJni(int seconds) {
     constexpr const char* kSignature = "(I)V";
     if (lookUp("setDispatchInterval", kSignature)) {
-        engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setDispatchInterval",
-                                                 kSignature, seconds);
+        engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setDispatchInterval", kSignature,
+                                                 seconds);
     }
 }
 }

@@ -96,7 +96,9 @@ void IntroductionScreen::Create_PlayArea(float) {
     storyLabel->setOverflow(Label::Overflow::SHRINK);
 }
 
-void IntroductionScreen::level_transfer() { leave(Exit::OK_PULSE); }
+void IntroductionScreen::level_transfer() {
+    leave(Exit::OK_PULSE);
+}
 
 void IntroductionScreen::leave(Exit exit) {
     if (okButton) {
@@ -109,8 +111,8 @@ void IntroductionScreen::leave(Exit exit) {
         AudioEngine::getInstance()->playEffect("tap button.mp3");
     }
     if (exit != Exit::BACK_KEY && okButton) {
-        okButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.9f),
-                                             ScaleTo::create(0.2f, 1.0f), nullptr));
+        okButton->runAction(
+            Sequence::create(ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1.0f), nullptr));
     }
     DisableKeyBack();
     DisableTouch();
@@ -135,4 +137,6 @@ void IntroductionScreen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     }
 }
 
-void IntroductionScreen::Start_Vocal(float) { AudioEngine::getInstance()->playEffect(""); }
+void IntroductionScreen::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}

@@ -28,13 +28,13 @@ bool LevelStandIn::init() {
     levelButton = Sprite::create("Setting_Level.png");
     levelButton->setPosition(60, top);
     addChild(levelButton, 5);
-    if (level_ > 1) {
+    if (levelNumber > 1) {
         prevButton = Sprite::create("Setting_Prev.png");
         prevButton->setPosition(159, top);
         addChild(prevButton, 5);
     }
     nextButton = Sprite::create("Setting_Next.png");
-    nextButton->setPosition(level_ == 1 ? 177 : 720, top);
+    nextButton->setPosition(levelNumber == 1 ? 177 : 720, top);
     addChild(nextButton, 5);
 
     if (isIphone5) {
@@ -48,9 +48,9 @@ bool LevelStandIn::onTouchesBegan(Touch* touch, Event*) {
     if (levelButton->getBoundingBox().containsPoint(point)) {
         pressTopButton(levelButton, 0);
     } else if (nextButton->getBoundingBox().containsPoint(point)) {
-        pressTopButton(nextButton, level_ + 1);
+        pressTopButton(nextButton, levelNumber + 1);
     } else if (prevButton && prevButton->getBoundingBox().containsPoint(point)) {
-        pressTopButton(prevButton, level_ - 1);
+        pressTopButton(prevButton, levelNumber - 1);
     }
     return true;
 }

@@ -15,11 +15,9 @@ public:
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
-    int level() const { return level_; }
-
 protected:
     // Level 1 has no previous level; its next button sits at x 177.
-    explicit LevelStandIn(int level) : level_(level) {}
+    explicit LevelStandIn(int level) : levelNumber(level) {}
 
     // A new scene holding `layer`.
     static engine::Scene* sceneWith(LevelStandIn* layer) {
@@ -32,7 +30,7 @@ private:
     // The standard press of a top button; `nextLevel` 0 leaves for the level select.
     void pressTopButton(engine::Sprite* button, int nextLevel);
 
-    int level_;
+    int levelNumber;
     engine::Sprite* levelButton = nullptr;
     engine::Sprite* prevButton = nullptr;
     engine::Sprite* nextButton = nullptr;

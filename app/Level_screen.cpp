@@ -23,8 +23,8 @@
 #include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
-#include "toolkit/TapEffects.h"
 #include "toolkit/SoundHelpers.h"
+#include "toolkit/TapEffects.h"
 #include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
@@ -51,7 +51,9 @@ Scene* Level_screen::createScene() {
     return scene;
 }
 
-Level_screen* Level_screen::create() { return createAutoreleased<Level_screen>(); }
+Level_screen* Level_screen::create() {
+    return createAutoreleased<Level_screen>();
+}
 
 void Level_screen::open(float fadeSeconds) {
     static uint64_t requestFrame = UINT64_MAX;
@@ -63,7 +65,9 @@ void Level_screen::open(float fadeSeconds) {
     director->replaceScene(TransitionRoundFade::create(fadeSeconds, createScene()));
 }
 
-int Level_screen::pageOfTile(int tile) { return tile == kTiles ? kPages : (tile + 3) / 4; }
+int Level_screen::pageOfTile(int tile) {
+    return tile == kTiles ? kPages : (tile + 3) / 4;
+}
 
 bool Level_screen::init() {
     if (!Layer::init()) {
@@ -114,9 +118,9 @@ bool Level_screen::init() {
             tile->setPosition(kTilePositions[n][0], kTilePositions[n][1]);
         }
         tile->setScale(0);
-        tile->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(randomPause(5)), RotateTo::create(0.5f, -3), RotateTo::create(0.5f, 3),
-            RotateTo::create(0.5f, 0), nullptr)));
+        tile->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(randomPause(5)), RotateTo::create(0.5f, -3),
+                             RotateTo::create(0.5f, 3), RotateTo::create(0.5f, 0), nullptr)));
         tiles[n] = tile;
     }
 
@@ -162,7 +166,9 @@ bool Level_screen::init() {
     return true;
 }
 
-bool Level_screen::isBusy() const { return background->getNumberOfRunningActions() > 0; }
+bool Level_screen::isBusy() const {
+    return background->getNumberOfRunningActions() > 0;
+}
 
 bool Level_screen::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);
@@ -220,14 +226,14 @@ void Level_screen::openTile(int tile) {
     TapSound();
     TapEffect(tiles[tile]);
     Sprite* sprite = tiles[tile];
-    runAction(Sequence::create(
-        DelayTime::create(0.3f), CallFunc::create([this, sprite, tile] {
-            particle->ResetParticle(false, sprite->getPosition(), 0.2f);
-            const float fade = tile == kTiles ? 0.5f : 1.0f;
-            Director::getInstance()->replaceScene(
-                TransitionRoundFade::create(fade, LoadingScene::createScene()));
-        }),
-        nullptr));
+    runAction(
+        Sequence::create(DelayTime::create(0.3f), CallFunc::create([this, sprite, tile] {
+                             particle->ResetParticle(false, sprite->getPosition(), 0.2f);
+                             const float fade = tile == kTiles ? 0.5f : 1.0f;
+                             Director::getInstance()->replaceScene(
+                                 TransitionRoundFade::create(fade, LoadingScene::createScene()));
+                         }),
+                         nullptr));
 }
 
 void Level_screen::goHome() {
@@ -249,7 +255,10 @@ void Level_screen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     DisableTouch();
     DisableKeyBack();
     AudioEngine::getInstance()->stopAllEffects();
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, MainScreen::createScene()));
+    Director::getInstance()->replaceScene(
+        TransitionRoundFade::create(1.0f, MainScreen::createScene()));
 }
 
-void Level_screen::Start_Vocal(float) { AudioEngine::getInstance()->playEffect(""); }
+void Level_screen::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}

@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include <array>
 #include <cstdio>
 
 #include "app/DesignFactors.h"
@@ -31,7 +32,9 @@ Scene* LoadingScene::createScene() {
     return scene;
 }
 
-LoadingScene* LoadingScene::create() { return createAutoreleased<LoadingScene>(); }
+LoadingScene* LoadingScene::create() {
+    return createAutoreleased<LoadingScene>();
+}
 
 bool LoadingScene::init() {
     if (!Layer::init()) {
@@ -96,13 +99,13 @@ bool LoadingScene::init() {
 
     for (int i = 1; i <= 9; ++i) {
         const float pause = 1.2f + rand_0_1() * 0.8f;
-        letters[i]->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(pause),
-            Spawn::create(ScaleTo::create(0.4f, xf, 1.3f * yf),
-                          JumpBy::create(0.4f, Vec2(0, 10), 25, 1), nullptr),
-            Spawn::create(JumpBy::create(0, Vec2(0, -10), 10, 1), ScaleTo::create(0, xf, yf),
-                          nullptr),
-            nullptr)));
+        letters[i]->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(pause),
+                             Spawn::create(ScaleTo::create(0.4f, xf, 1.3f * yf),
+                                           JumpBy::create(0.4f, Vec2(0, 10), 25, 1), nullptr),
+                             Spawn::create(JumpBy::create(0, Vec2(0, -10), 10, 1),
+                                           ScaleTo::create(0, xf, yf), nullptr),
+                             nullptr)));
     }
 
     createKeyListener();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "app/ShellLayer.h"
 
 namespace engine {

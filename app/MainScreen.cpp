@@ -9,9 +9,9 @@
 #include "app/Level_screen.h"
 #include "app/StoredSettings.h"
 #include "app/demoClass.h"
-#include "engine/actions/EaseActions.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseActions.h"
 #include "engine/actions/JumpActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/RepeatForever.h"
@@ -54,7 +54,9 @@ Scene* MainScreen::createScene() {
     return scene;
 }
 
-MainScreen* MainScreen::create() { return createAutoreleased<MainScreen>(); }
+MainScreen* MainScreen::create() {
+    return createAutoreleased<MainScreen>();
+}
 
 bool MainScreen::init() {
     if (!Layer::init()) {
@@ -68,12 +70,12 @@ bool MainScreen::init() {
     addChild(particle, 100);
 
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
-                                   AudioEngine::getInstance()->playBackgroundMusic("MAIN SCREEN.mp3",
-                                                                                   true);
+                                   AudioEngine::getInstance()->playBackgroundMusic(
+                                       "MAIN SCREEN.mp3", true);
                                }),
                                nullptr));
-    runAction(Sequence::create(DelayTime::create(0.5f), SoundAction::create("Zembrook.mp3", 2.9f, 0),
-                               nullptr));
+    runAction(Sequence::create(DelayTime::create(0.5f),
+                               SoundAction::create("Zembrook.mp3", 2.9f, 0), nullptr));
 
     lvl_next[1] = false;
     lvl_next[2] = false;
@@ -87,22 +89,7 @@ bool MainScreen::init() {
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background);
 
-    cat = SkeletonAnimation::createWithJsonFile("Cat.json", "Cat.atlas", 1.0f);
-    addChild(cat);
-    cat->setPosition(224, 105);
-    cat->setScale(1.0f);
-    cat->setAnimation(1, "Idle_EB", true);
-    cat->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(GetAnimationDuration(cat, "Idle_EB")),
-        SetAnimationAction::create(cat, "Idle", true),
-        DelayTime::create(GetAnimationDuration(cat, "Idle")),
-        SetAnimationAction::create(cat, "Lookaround", false),
-        DelayTime::create(GetAnimationDuration(cat, "Lookaround")),
-        SetAnimationAction::create(cat, "Idle_EB", true),
-        DelayTime::create(GetAnimationDuration(cat, "Idle_EB")),
-        SetAnimationAction::create(cat, "Sad_Tell_Down", false),
-        DelayTime::create(GetAnimationDuration(cat, "Sad_Tell_Down")),
-        SetAnimationAction::create(cat, "Idle_EB", true), nullptr)));
+    addCat();
 
     title = Sprite::create("mainscreen_title.png");
     title->setPosition(511, 860);
@@ -113,9 +100,9 @@ bool MainScreen::init() {
         JumpTo::create(0.5f, Vec2(511 * xf, 860 * yf + I5_Height), 25, 2), nullptr));
     const float sx = title->getScaleX();
     const float sy = title->getScaleY();
-    title->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(2.0f), ScaleTo::create(1.5f, sx - 0.1f, sy + 0.1f),
-        ScaleTo::create(1.5f, sx, sy), DelayTime::create(2.0f), nullptr)));
+    title->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(2.0f), ScaleTo::create(1.5f, sx - 0.1f, sy + 0.1f),
+                         ScaleTo::create(1.5f, sx, sy), DelayTime::create(2.0f), nullptr)));
 
     playButton = Sprite::create("mainscreen_playbtn.png");
     playButton->setPosition(560, 408);
@@ -151,8 +138,10 @@ bool MainScreen::init() {
     }
     dropIn(soundButton);
 
-    setDressup();
-    cat->setSkin("1");
+    if (cat) {
+        setDressup();
+        cat->setSkin("1");
+    }
 
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    demoClass::UlmPromotion_ShowHomeScreenPopup(true);
@@ -172,6 +161,29 @@ bool MainScreen::init() {
     scheduleOnce(schedule_selector(MainScreen::Start_Vocal), 1.0f);
     schedule(schedule_selector(MainScreen::Button_Effects), 2.5f);
     return true;
+}
+
+void MainScreen::addCat() {
+    cat = SkeletonAnimation::createWithJsonFile("Cat.json", "Cat.atlas", 1.0f);
+    if (!cat) {
+        // Skeleton files that cannot be read give no node; the scene goes on without the cat.
+        return;
+    }
+    addChild(cat);
+    cat->setPosition(224, 105);
+    cat->setScale(1.0f);
+    cat->setAnimation(1, "Idle_EB", true);
+    cat->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(GetAnimationDuration(cat, "Idle_EB")),
+                         SetAnimationAction::create(cat, "Idle", true),
+                         DelayTime::create(GetAnimationDuration(cat, "Idle")),
+                         SetAnimationAction::create(cat, "Lookaround", false),
+                         DelayTime::create(GetAnimationDuration(cat, "Lookaround")),
+                         SetAnimationAction::create(cat, "Idle_EB", true),
+                         DelayTime::create(GetAnimationDuration(cat, "Idle_EB")),
+                         SetAnimationAction::create(cat, "Sad_Tell_Down", false),
+                         DelayTime::create(GetAnimationDuration(cat, "Sad_Tell_Down")),
+                         SetAnimationAction::create(cat, "Idle_EB", true), nullptr)));
 }
 
 void MainScreen::dropIn(Sprite* button) {
@@ -237,7 +249,9 @@ void MainScreen::Button_Effects(float) {
     }
 }
 
-void MainScreen::Start_Vocal(float) { AudioEngine::getInstance()->playEffect(""); }
+void MainScreen::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}
 
 bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);
@@ -341,13 +355,14 @@ void MainScreen::play() {
     background->runAction(DelayTime::create(2.0f));
     audio->playEffect("PARTICLE 1.mp3");
     const float mean = DesignFactors::mean();
-    playButton->runAction(Sequence::create(ScaleTo::create(0.5f, 0.7f * mean),
-                                           ScaleTo::create(0.5f, mean), nullptr));
+    playButton->runAction(
+        Sequence::create(ScaleTo::create(0.5f, 0.7f * mean), ScaleTo::create(0.5f, mean), nullptr));
     playButton->runAction(RotateBy::create(1.0f, 360));
     getEventDispatcher()->setEnabled(false);
     audio->stopBackgroundMusic();
     particle->ResetParticle(false, playButton->getPosition(), 0);
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, Level_screen::createScene()));
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(0.5f, Level_screen::createScene()));
 }
 
 void MainScreen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

@@ -25,6 +25,7 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
 private:
+    void addCat();
     // Drops a side button in from below the screen.
     void dropIn(engine::Sprite* button);
     void toggleMusic();

@@ -29,7 +29,7 @@ JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_getMountFilePa
 }
 
 JNIEXPORT jstring JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_GetAccessModifier(JNIEnv* env,
-                                                                                      jobject) {
+                                                                                       jobject) {
     return env->NewStringUTF(AppSecrets::accessString().c_str());
 }
 
@@ -43,5 +43,5 @@ JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_saveShareCallb
 }
 
 JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_ScaleMyView(JNIEnv*, jobject,
-                                                                             jfloat) {}
+                                                                              jfloat) {}
 }

@@ -14,14 +14,14 @@ JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_getMountFilePa
                                                                                    jobject thiz,
                                                                                    jstring path);
 // The access string of the secrets settings (empty when it is not configured).
-JNIEXPORT jstring JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_GetAccessModifier(JNIEnv* env,
-                                                                                      jobject thiz);
+JNIEXPORT jstring JNICALL
+Java_com_olvenmarsh_tessaly_jni_AndroidJNI_GetAccessModifier(JNIEnv* env, jobject thiz);
 // The extractor key of the secrets settings (empty when it is not configured).
 JNIEXPORT jstring JNICALL Java_org_tessaly_lib_AsyncExtractor_getKeyValue(JNIEnv* env,
-                                                                         jobject thiz);
+                                                                          jobject thiz);
 JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_saveShareCallback(JNIEnv* env,
                                                                                     jobject thiz);
 JNIEXPORT void JNICALL Java_com_olvenmarsh_tessaly_jni_AndroidJNI_ScaleMyView(JNIEnv* env,
-                                                                             jobject thiz,
-                                                                             jfloat scale);
+                                                                              jobject thiz,
+                                                                              jfloat scale);
 }

@@ -14,7 +14,9 @@ bool ShellLayer::onTouchesBegan(Touch* touch, Event*) {
     return true;
 }
 
-void ShellLayer::onTouchesMoved(Touch* touch, Event*) { convertTouch(touch); }
+void ShellLayer::onTouchesMoved(Touch* touch, Event*) {
+    convertTouch(touch);
+}
 
 void ShellLayer::onTouchesEnded(Touch* touch, Event*) {
     convertTouch(touch);

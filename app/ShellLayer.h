@@ -24,7 +24,8 @@ public:
     void EnableKeyBack();
     void DisableKeyBack();
 
-    static constexpr engine::EventKeyboard::KeyCode kBackKey = engine::EventKeyboard::KeyCode::KEY_BACK;
+    static constexpr engine::EventKeyboard::KeyCode kBackKey =
+        engine::EventKeyboard::KeyCode::KEY_BACK;
 
 protected:
     // The key listener, bound to onKeyReleased and registered with this layer's priority; it

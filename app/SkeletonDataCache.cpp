@@ -9,7 +9,9 @@ using engine::skeleton::SkeletonData;
 
 std::array<std::shared_ptr<SkeletonData>, SkeletonDataCache::kSlots> SkeletonDataCache::mydata;
 
-void SkeletonDataCache::install() { engine::SkeletonAnimation::setDataLoader(&SkeletonDataCache::load); }
+void SkeletonDataCache::install() {
+    engine::SkeletonAnimation::setDataLoader(&SkeletonDataCache::load);
+}
 
 std::shared_ptr<SkeletonData> SkeletonDataCache::load(const std::string& dataFile,
                                                       const std::string& atlasFile, float scale) {

@@ -17,7 +17,9 @@ Scene* SplashScreen::createScene() {
     return scene;
 }
 
-SplashScreen* SplashScreen::create() { return createAutoreleased<SplashScreen>(); }
+SplashScreen* SplashScreen::create() {
+    return createAutoreleased<SplashScreen>();
+}
 
 bool SplashScreen::init() {
     if (!Layer::init()) {

@@ -1,9 +1,9 @@
 #include "app/demoClass.h"
 
 #include "app/AppDelegate.h"
+#include "app/GameGlobals.h"
 #include "app/JavaBridgeCall.h"
 #include "app/StoredSettings.h"
-#include "app/GameGlobals.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -34,17 +34,23 @@ void demoClass::UlmPromotion_ShowMoreButton() {
 
 void demoClass::UlmPromotion_ShowHomeScreenPopup(bool shown) {
     JavaBridgeCall::staticVoid(kAppActivity, shown ? "mainScreenTrue" : "mainScreenFalse",
-                         kReturnsActivity);
+                               kReturnsActivity);
 }
 
-void demoClass::ShowFullScreenAd() { AppDelegate::instance()->ShowFullScreenAd(); }
+void demoClass::ShowFullScreenAd() {
+    if (AppDelegate* app = AppDelegate::instance()) {
+        app->ShowFullScreenAd();
+    }
+}
 
 void demoClass::Open_Share_Sheet() {
     JavaBridgeCall::staticVoid(kAndroidJni, "SaveImageAndroidJNI", kStringArg,
-                         std::string("Image_Save.png"));
+                               std::string("Image_Save.png"));
 }
 
-void demoClass::getInstance() { JavaBridgeCall::staticVoid(kAppActivity, "getInstance", kReturnsActivity); }
+void demoClass::getInstance() {
+    JavaBridgeCall::staticVoid(kAppActivity, "getInstance", kReturnsActivity);
+}
 
 void demoClass::Small_Ad_Succesfully_Loaded(bool loaded) {
     StoredSettings::setBool("isSmallAdLoaded", loaded);
@@ -60,13 +66,21 @@ void demoClass::callOnAdObject(const char* method) {
     }
 }
 
-void demoClass::Show_Banner() { callOnAdObject("adshow"); }
+void demoClass::Show_Banner() {
+    callOnAdObject("adshow");
+}
 
-void demoClass::Hide_Banner() { callOnAdObject("adhide"); }
+void demoClass::Hide_Banner() {
+    callOnAdObject("adhide");
+}
 
-void demoClass::Show_Small_Ad() { callOnAdObject("showRectAd"); }
+void demoClass::Show_Small_Ad() {
+    callOnAdObject("showRectAd");
+}
 
-void demoClass::Hide_Small_Ad() { callOnAdObject("hideRectAd"); }
+void demoClass::Hide_Small_Ad() {
+    callOnAdObject("hideRectAd");
+}
 
 bool demoClass::Is_Small_Ad_Loaded() {
     if (!JavaBridgeCall::staticVoid(kAppActivity, "getAd", kReturnsActivity)) {
@@ -108,14 +122,22 @@ void demoClass::ScaleMyView_Global() {
     }
 }
 
-bool demoClass::isAdVisible() { return false; }
+bool demoClass::isAdVisible() {
+    return false;
+}
 
-bool demoClass::CheckInternetConnection() { return false; }
+bool demoClass::CheckInternetConnection() {
+    return false;
+}
 
-bool demoClass::isGameAvailable(const char*) { return false; }
+bool demoClass::isGameAvailable(const char*) {
+    return false;
+}
 
 void demoClass::StartAnimation() {}
 
 void demoClass::StopAnimation() {}
 
-std::string demoClass::addPath() { return std::string(); }
+std::string demoClass::addPath() {
+    return std::string();
+}

@@ -22,7 +22,6 @@
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/TapEffects.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -62,16 +61,14 @@ constexpr Message kMessages[] = {
 };
 
 // Levels up to 6 leave through a 1 s fade, the later ones at once.
-float fadeFor(int level) { return level <= 6 ? 1.0f : 0.0f; }
+float fadeFor(int level) {
+    return level <= 6 ? 1.0f : 0.0f;
+}
 
 }  // namespace
 
-welldone* welldone::create() { return createAutoreleased<welldone>(); }
-
-Scene* welldone::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(welldone::create());
-    return scene;
+welldone* welldone::create() {
+    return createAutoreleased<welldone>();
 }
 
 bool welldone::init() {
@@ -143,7 +140,8 @@ void welldone::start_story() {
         messageText = message.text;
         messageLabel->setString(messageText);
         messageLabel->setSystemFontSize(message.size);
-        runAction(Sequence::create(SoundAction::create(message.voice, message.seconds, 0), nullptr));
+        runAction(
+            Sequence::create(SoundAction::create(message.voice, message.seconds, 0), nullptr));
         return;
     }
 }
@@ -152,12 +150,8 @@ bool welldone::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);
     if (levelButton->getBoundingBox().containsPoint(point)) {
         press(levelButton);
-        runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([] {
-                                       Director::getInstance()->replaceScene(
-                                           TransitionRoundFade::create(
-                                               1.0f, Level_screen::createScene()));
-                                   }),
-                                   nullptr));
+        runAction(Sequence::create(DelayTime::create(0.3f),
+                                   CallFunc::create([] { Level_screen::open(1.0f); }), nullptr));
     }
     if (replayButton->getBoundingBox().containsPoint(point) && replayButton->getOpacity() == 255 &&
         background->getNumberOfRunningActions() == 0) {
@@ -206,6 +200,10 @@ void welldone::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     Level_screen::open(1.0f);
 }
 
-void welldone::Tap_Sound() { AudioEngine::getInstance()->playEffect("tap button.mp3"); }
+void welldone::Tap_Sound() {
+    AudioEngine::getInstance()->playEffect("tap button.mp3");
+}
 
-void welldone::Start_Vocal(float) { AudioEngine::getInstance()->playEffect(""); }
+void welldone::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}

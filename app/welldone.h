@@ -6,7 +6,6 @@
 
 namespace engine {
 class Label;
-class Scene;
 class Sprite;
 }  // namespace engine
 class ParticleSetup;
@@ -16,7 +15,6 @@ class ParticleSetup;
 class welldone : public ShellLayer {
 public:
     static welldone* create();
-    static engine::Scene* createScene();
     bool init() override;
 
     void start_story();

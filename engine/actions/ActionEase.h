@@ -25,8 +25,8 @@ protected:
 };
 
 // An easing with no parameter. `Self` is the concrete class; `Reversed` the one that undoes it
-// (an in-curve for an out-curve), declared or defined later.
-template <class Self, class Reversed>
+// (an in-curve for an out-curve), declared or defined later; `Curve` its curve.
+template <class Self, class Reversed, float (*Curve)(float)>
 class SimpleEase : public ActionEase {
 public:
     static Self* create(ActionInterval* action) {
@@ -41,11 +41,14 @@ public:
         ActionInterval* back = inner_->reverse();
         return back ? Reversed::create(back) : nullptr;
     }
+
+protected:
+    float ease(float t) const override { return Curve(t); }
 };
 
-// An easing with one parameter (a rate or a period); `Self::kDefaultParam`, where present, lets
-// create() leave it out.
-template <class Self, class Reversed>
+// An easing with one parameter (a rate or a period), handed to its curve; `Self::kDefaultParam`,
+// where present, lets create() leave it out.
+template <class Self, class Reversed, float (*Curve)(float, float)>
 class ParamEase : public ActionEase {
 public:
     static Self* create(ActionInterval* action, float param = Self::kDefaultParam) {
@@ -66,6 +69,8 @@ public:
     }
 
 protected:
+    float ease(float t) const override { return Curve(t, param_); }
+
     float param_ = 1.0f;
 };
 

@@ -1,34 +1,9 @@
 #include "engine/actions/CallFunc.h"
 
-#include <utility>
-
-#include "engine/actions/ActionCreate.h"
-
 namespace engine {
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-    return createAction<CallFunc>(
-        [&](CallFunc& a) { return a.initWithFunction(std::move(function)); });
-}
-
-CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
-    return createAction<CallFunc>([&](CallFunc& a) { return a.initWithTarget(target, selector); });
-}
-
-bool CallFunc::initWithFunction(std::function<void()> function) {
-    function_ = std::move(function);
-    return true;
-}
-
-bool CallFunc::initWithTarget(Ref* target, SEL_CallFunc selector) {
-    selectorTarget_ = target;
-    selector_ = selector;
-    return true;
-}
-
 CallFunc* CallFunc::clone() const {
-    return selector_ ? CallFunc::create(selectorTarget_.get(), selector_)
-                     : CallFunc::create(function_);
+    return copy();
 }
 
 CallFunc* CallFunc::reverse() const {
@@ -36,39 +11,11 @@ CallFunc* CallFunc::reverse() const {
 }
 
 void CallFunc::update(float) {
-    if (selector_ && selectorTarget_) {
-        // The object stays alive through the call even if it drops this action.
-        RefPtr<Ref> object = selectorTarget_;
-        (object.get()->*selector_)();
-    } else if (function_) {
-        function_();
-    }
-}
-
-CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-    return createAction<CallFuncN>(
-        [&](CallFuncN& a) { return a.initWithFunction(std::move(function)); });
-}
-
-CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
-    return createAction<CallFuncN>(
-        [&](CallFuncN& a) { return a.initWithTarget(target, selector); });
-}
-
-bool CallFuncN::initWithFunction(std::function<void(Node*)> function) {
-    function_ = std::move(function);
-    return true;
-}
-
-bool CallFuncN::initWithTarget(Ref* target, SEL_CallFuncN selector) {
-    selectorTarget_ = target;
-    selector_ = selector;
-    return true;
+    call();
 }
 
 CallFuncN* CallFuncN::clone() const {
-    return selector_ ? CallFuncN::create(selectorTarget_.get(), selector_)
-                     : CallFuncN::create(function_);
+    return copy();
 }
 
 CallFuncN* CallFuncN::reverse() const {
@@ -76,13 +23,7 @@ CallFuncN* CallFuncN::reverse() const {
 }
 
 void CallFuncN::update(float) {
-    Node* node = target_;
-    if (selector_ && selectorTarget_) {
-        RefPtr<Ref> object = selectorTarget_;
-        (object.get()->*selector_)(node);
-    } else if (function_) {
-        function_(node);
-    }
+    call(target_);
 }
 
 }  // namespace engine

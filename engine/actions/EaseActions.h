@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionEase.h"
+#include "engine/actions/EaseCurves.h"
 
 namespace engine {
 
@@ -23,110 +24,40 @@ class EaseExponentialIn;
 class EaseExponentialOut;
 class EaseExponentialInOut;
 
-// t to the power of the rate.
-class EaseIn : public ParamEase<EaseIn, EaseOut> {
-protected:
-    float ease(float t) const override;
-};
+// Each easing names its curve (EaseCurves.h) and the easing that undoes it.
+class EaseIn : public ParamEase<EaseIn, EaseOut, ease::rateIn> {};
+class EaseOut : public ParamEase<EaseOut, EaseIn, ease::rateOut> {};
+class EaseInOut : public ParamEase<EaseInOut, EaseInOut, ease::rateInOut> {};
 
-// t to the power of 1 / rate.
-class EaseOut : public ParamEase<EaseOut, EaseIn> {
-protected:
-    float ease(float t) const override;
-};
+class EaseSineIn : public SimpleEase<EaseSineIn, EaseSineOut, ease::sineIn> {};
+class EaseSineOut : public SimpleEase<EaseSineOut, EaseSineIn, ease::sineOut> {};
+class EaseSineInOut : public SimpleEase<EaseSineInOut, EaseSineInOut, ease::sineInOut> {};
 
-// The rate curve in over the first half, out over the second.
-class EaseInOut : public ParamEase<EaseInOut, EaseInOut> {
-protected:
-    float ease(float t) const override;
-};
+class EaseBackIn : public SimpleEase<EaseBackIn, EaseBackOut, ease::backIn> {};
+class EaseBackOut : public SimpleEase<EaseBackOut, EaseBackIn, ease::backOut> {};
+class EaseBackInOut : public SimpleEase<EaseBackInOut, EaseBackInOut, ease::backInOut> {};
 
-class EaseSineIn : public SimpleEase<EaseSineIn, EaseSineOut> {
-protected:
-    float ease(float t) const override;
-};
+class EaseBounceIn : public SimpleEase<EaseBounceIn, EaseBounceOut, ease::bounceIn> {};
+class EaseBounceOut : public SimpleEase<EaseBounceOut, EaseBounceIn, ease::bounceOut> {};
+class EaseBounceInOut : public SimpleEase<EaseBounceInOut, EaseBounceInOut, ease::bounceInOut> {};
 
-class EaseSineOut : public SimpleEase<EaseSineOut, EaseSineIn> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseSineInOut : public SimpleEase<EaseSineInOut, EaseSineInOut> {
-protected:
-    float ease(float t) const override;
-};
-
-// Pulls back below 0 before it goes (overshoot 1.70158).
-class EaseBackIn : public SimpleEase<EaseBackIn, EaseBackOut> {
-protected:
-    float ease(float t) const override;
-};
-
-// Overshoots past 1 before it settles (overshoot 1.70158).
-class EaseBackOut : public SimpleEase<EaseBackOut, EaseBackIn> {
-protected:
-    float ease(float t) const override;
-};
-
-// Both, with the overshoot scaled by 1.525.
-class EaseBackInOut : public SimpleEase<EaseBackInOut, EaseBackInOut> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseBounceIn : public SimpleEase<EaseBounceIn, EaseBounceOut> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseBounceOut : public SimpleEase<EaseBounceOut, EaseBounceIn> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseBounceInOut : public SimpleEase<EaseBounceInOut, EaseBounceInOut> {
-protected:
-    float ease(float t) const override;
-};
-
-// Elastic curves swing around their end; the parameter is the period of the swing.
-class EaseElasticIn : public ParamEase<EaseElasticIn, EaseElasticOut> {
+// The period of the swing may be left out.
+template <class Self, class Reversed, float (*Curve)(float, float)>
+class ElasticEase : public ParamEase<Self, Reversed, Curve> {
 public:
     static constexpr float kDefaultParam = 0.3f;
-
-protected:
-    float ease(float t) const override;
 };
 
-class EaseElasticOut : public ParamEase<EaseElasticOut, EaseElasticIn> {
-public:
-    static constexpr float kDefaultParam = 0.3f;
+class EaseElasticIn : public ElasticEase<EaseElasticIn, EaseElasticOut, ease::elasticIn> {};
+class EaseElasticOut : public ElasticEase<EaseElasticOut, EaseElasticIn, ease::elasticOut> {};
+class EaseElasticInOut
+    : public ElasticEase<EaseElasticInOut, EaseElasticInOut, ease::elasticInOut> {};
 
-protected:
-    float ease(float t) const override;
-};
-
-class EaseElasticInOut : public ParamEase<EaseElasticInOut, EaseElasticInOut> {
-public:
-    static constexpr float kDefaultParam = 0.3f;
-
-protected:
-    float ease(float t) const override;
-};
-
-class EaseExponentialIn : public SimpleEase<EaseExponentialIn, EaseExponentialOut> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseExponentialOut : public SimpleEase<EaseExponentialOut, EaseExponentialIn> {
-protected:
-    float ease(float t) const override;
-};
-
-class EaseExponentialInOut : public SimpleEase<EaseExponentialInOut, EaseExponentialInOut> {
-protected:
-    float ease(float t) const override;
-};
+class EaseExponentialIn
+    : public SimpleEase<EaseExponentialIn, EaseExponentialOut, ease::exponentialIn> {};
+class EaseExponentialOut
+    : public SimpleEase<EaseExponentialOut, EaseExponentialIn, ease::exponentialOut> {};
+class EaseExponentialInOut
+    : public SimpleEase<EaseExponentialInOut, EaseExponentialInOut, ease::exponentialInOut> {};
 
 }  // namespace engine

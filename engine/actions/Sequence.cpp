@@ -9,43 +9,26 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    members_.clear();
+    setMembers(actions);
     starts_.clear();
-    total_ = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        // As in the variadic form, a null ends the list.
-        if (!action) {
-            break;
-        }
-        members_.emplace_back(action);
-        starts_.push_back(total_);
-        total_ += members_.back().duration();
+    double total = 0.0;
+    for (const ChildAction& member : members_) {
+        starts_.push_back(total);
+        total += member.duration();
     }
-    return ActionInterval::initWithDuration(static_cast<float>(total_));
+    return initWithTotal(total);
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (const ChildAction& member : members_) {
-        FiniteTimeAction* copy = member.get()->clone();
-        if (!copy) {
-            return nullptr;
-        }
-        copies.push_back(copy);
-    }
-    return Sequence::create(copies);
+    auto copies = mapMembers(members_.begin(), members_.end(),
+                             [](const ChildAction& member) { return member.get()->clone(); });
+    return copies ? Sequence::create(*copies) : nullptr;
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
-    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
-        FiniteTimeAction* back = it->get()->reverse();
-        if (!back) {
-            return nullptr;
-        }
-        reversed.push_back(back);
-    }
-    return Sequence::create(reversed);
+    auto reversed = mapMembers(members_.rbegin(), members_.rend(),
+                               [](const ChildAction& member) { return member.get()->reverse(); });
+    return reversed ? Sequence::create(*reversed) : nullptr;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -58,10 +41,6 @@ void Sequence::stop() {
         members_[current_].stop();
     }
     ActionInterval::stop();
-}
-
-void Sequence::update(float t) {
-    seek(static_cast<double>(t) * total_);
 }
 
 void Sequence::seek(double time) {

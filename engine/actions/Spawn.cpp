@@ -13,45 +13,30 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    members_.clear();
-    total_ = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        // As in the variadic form, a null ends the list.
-        if (!action) {
-            break;
-        }
-        members_.emplace_back(action);
-        total_ = std::max(total_, members_.back().duration());
+    setMembers(actions);
+    double total = 0.0;
+    for (const ChildAction& member : members_) {
+        total = std::max(total, member.duration());
     }
-    return ActionInterval::initWithDuration(static_cast<float>(total_));
+    return initWithTotal(total);
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (const ChildAction& member : members_) {
-        FiniteTimeAction* copy = member.get()->clone();
-        if (!copy) {
-            return nullptr;
-        }
-        copies.push_back(copy);
-    }
-    return Spawn::create(copies);
+    auto copies = mapMembers(members_.begin(), members_.end(),
+                             [](const ChildAction& member) { return member.get()->clone(); });
+    return copies ? Spawn::create(*copies) : nullptr;
 }
 
 Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
-    for (const ChildAction& member : members_) {
+    auto reversed = mapMembers(members_.begin(), members_.end(), [this](const ChildAction& member) {
         FiniteTimeAction* back = member.get()->reverse();
-        if (!back) {
-            return nullptr;
-        }
         const double lead = total_ - member.duration();
-        if (lead > kTimeEpsilon) {
+        if (back && lead > kTimeEpsilon) {
             back = Sequence::create(DelayTime::create(static_cast<float>(lead)), back, nullptr);
         }
-        reversed.push_back(back);
-    }
-    return Spawn::create(reversed);
+        return back;
+    });
+    return reversed ? Spawn::create(*reversed) : nullptr;
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -69,10 +54,6 @@ void Spawn::stop() {
         member.stop();
     }
     ActionInterval::stop();
-}
-
-void Spawn::update(float t) {
-    seek(static_cast<double>(t) * total_);
 }
 
 void Spawn::seek(double time) {

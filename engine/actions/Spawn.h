@@ -1,25 +1,20 @@
 #pragma once
 
-#include <type_traits>
 #include <vector>
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/ChildAction.h"
+#include "engine/actions/ActionGroup.h"
 
 namespace engine {
 
 // Runs its members together; it lasts as long as the longest. All members start with the spawn;
 // a shorter member is stopped when its own time runs out (an instant one on the spawn's first
 // step), the longest ones with the spawn.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup {
 public:
     // The members up to the first null: Spawn::create(a, b, nullptr).
     template <class... More>
     static Spawn* create(FiniteTimeAction* first, More... more) {
-        static_assert((std::is_convertible_v<More, FiniteTimeAction*> && ...),
-                      "a spawn holds finite-time actions");
-        return create(
-            std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(more)...});
+        return create(actionList(first, more...));
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
@@ -29,12 +24,7 @@ public:
     Spawn* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
     void seek(double time) override;
-
-private:
-    std::vector<ChildAction> members_;
-    double total_ = 0.0;
 };
 
 }  // namespace engine

@@ -28,14 +28,17 @@ TintTo* TintTo::reverse() const {
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->getColor();
+    endR_ = to_.r;
+    endG_ = to_.g;
+    endB_ = to_.b;
 }
 
 void TintTo::update(float t) {
     if (!target_) {
         return;
     }
-    target_->setColor(Color3B{lerpChannel(from_.r, to_.r, t), lerpChannel(from_.g, to_.g, t),
-                              lerpChannel(from_.b, to_.b, t)});
+    target_->setColor(Color3B{lerpChannel(from_.r, endR_, t), lerpChannel(from_.g, endG_, t),
+                              lerpChannel(from_.b, endB_, t)});
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
@@ -61,17 +64,10 @@ TintBy* TintBy::reverse() const {
 }
 
 void TintBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    from_ = target->getColor();
-}
-
-void TintBy::update(float t) {
-    if (!target_) {
-        return;
-    }
-    target_->setColor(Color3B{lerpChannel(from_.r, from_.r + deltaR_, t),
-                              lerpChannel(from_.g, from_.g + deltaG_, t),
-                              lerpChannel(from_.b, from_.b + deltaB_, t)});
+    TintTo::startWithTarget(target);
+    endR_ = from_.r + deltaR_;
+    endG_ = from_.g + deltaG_;
+    endB_ = from_.b + deltaB_;
 }
 
 }  // namespace engine

@@ -20,13 +20,21 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
+protected:
+    Color3B from_;
+    // The channels to reach, taken when the action starts; TintBy's may leave 0..255 (the
+    // written colour is clamped).
+    int endR_ = 0;
+    int endG_ = 0;
+    int endB_ = 0;
+
 private:
     Color3B to_;
-    Color3B from_;
 };
 
-// Shifts the node's colour channels by signed amounts (clamped to 0..255).
-class TintBy : public ActionInterval {
+// Shifts the node's colour channels by signed amounts (clamped to 0..255); the end colour is
+// taken when the action starts.
+class TintBy : public TintTo {
 public:
     static TintBy* create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
     bool initWithDuration(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue);
@@ -34,13 +42,11 @@ public:
     TintBy* clone() const override;
     TintBy* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 private:
     int16_t deltaR_ = 0;
     int16_t deltaG_ = 0;
     int16_t deltaB_ = 0;
-    Color3B from_;
 };
 
 }  // namespace engine

@@ -48,6 +48,11 @@ void JavaBridge::registerStaticMethod(const std::string& classPath, const std::s
                                      std::move(method));
 }
 
+void JavaBridge::unregisterClass(const std::string& classPath) {
+    std::erase_if(state().methods,
+                  [&classPath](const auto& entry) { return std::get<0>(entry.first) == classPath; });
+}
+
 void JavaBridge::unregisterAll() {
     state().methods.clear();
 }

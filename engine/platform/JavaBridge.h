@@ -22,7 +22,7 @@ struct JavaCall {
 
 // Stands in for the activity's static Java methods. The host registers the methods it offers;
 // looking up or calling any other one fails the way a missing Java method does, so the game's
-// "not found" paths run. Class paths ("org/cocos2dx/cpp/AppActivity") are plain strings and
+// "not found" paths run. Class paths ("org/example/app/Activity") are plain strings and
 // methods are matched by class path, name and signature together.
 class JavaBridge {
 public:
@@ -37,6 +37,8 @@ public:
     // Registering the same method again replaces it.
     static void registerStaticMethod(const std::string& classPath, const std::string& methodName,
                                      const std::string& signature, Method method);
+    // Drops every method of one class, as if the class were absent on the Java side.
+    static void unregisterClass(const std::string& classPath);
     static void unregisterAll();
 
     static bool getStaticMethodInfo(MethodInfo& info, const std::string& classPath,

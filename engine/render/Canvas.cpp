@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/render/PixelOps.h"
@@ -25,10 +26,18 @@ using pixel::kFracBits;
 #define ENGINE_PIXEL_INLINE [[gnu::always_inline]] inline
 constexpr double kFixedOne = 1 << kFracBits;
 
+// std::llround without the library call, which shows in the per-row setup. Exact for the
+// bounded values toFixed gives it: both the whole part and the rest are representable.
+int64_t roundHalfAway(double v) {
+    const auto whole = static_cast<int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 // Bounded so that stepping along even a very wide row cannot overflow; far beyond any texture.
 int64_t toFixed(double texels) {
     constexpr double kLimit = 1LL << 40;
-    return std::llround(std::clamp(texels * kFixedOne, -kLimit, kLimit));
+    return roundHalfAway(std::clamp(texels * kFixedOne, -kLimit, kLimit));
 }
 
 // a X + b Y + c >= 0 (or > 0 when not inclusive). Of two opposite half-planes sharing a line,
@@ -106,7 +115,9 @@ uint8_t unitToByte(float v) {
 
 struct SolidSource {
     uint32_t color;
-    void beginRow(double, double) {}
+    struct Position {};
+    Position at(double, double) const { return {}; }
+    void moveTo(Position) {}
     ENGINE_PIXEL_INLINE uint32_t next() { return color; }
 };
 
@@ -120,9 +131,15 @@ struct TextureSource {
     pixel::TextureSpan p;
     int64_t u = 0, v = 0;
 
-    void beginRow(double x, double y) {
-        u = toFixed(p.s0 + p.sX * x + p.sY * y);
-        v = toFixed(p.t0 + p.tX * x + p.tY * y);
+    struct Position {
+        int64_t u, v;
+    };
+    Position at(double x, double y) const {
+        return {toFixed(p.s0 + p.sX * x + p.sY * y), toFixed(p.t0 + p.tX * x + p.tY * y)};
+    }
+    void moveTo(Position at) {
+        u = at.u;
+        v = at.v;
     }
 
     void skip(int pixels) {
@@ -231,20 +248,39 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
     const int w = target.width();
     const int h = target.height();
     uint8_t* pixels = target.pixels().data();
-    for (int py = cov.rowBegin; py < cov.rowEnd; ++py) {
-        const double y = py + 0.5;
+    struct Row {
         int x0 = 0, x1 = 0;
-        if (!rowSpan(cov, y, w, x0, x1)) {
+        typename Source::Position at{};
+    };
+    auto rowAt = [&](int py) {
+        Row row;
+        if (!rowSpan(cov, py + 0.5, w, row.x0, row.x1)) {
+            row.x1 = row.x0;
+        } else {
+            row.at = source.at(row.x0 + 0.5, py + 0.5);
+        }
+        return row;
+    };
+    // Each row's setup is one long chain of dependent steps; worked out a row ahead, it runs
+    // while the previous row is drawn instead of stalling between rows.
+    Row next = cov.rowBegin < cov.rowEnd ? rowAt(cov.rowBegin) : Row{};
+    for (int py = cov.rowBegin; py < cov.rowEnd; ++py) {
+        const Row row = next;
+        if (py + 1 < cov.rowEnd) {
+            next = rowAt(py + 1);
+        }
+        if (row.x0 >= row.x1) {
             continue;
         }
+        const int x0 = row.x0, x1 = row.x1;
         uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x0) * 4;
-        source.beginRow(x0 + 0.5, y);
+        source.moveTo(row.at);
         // The frame is far larger than the caches; ask for the row above early (rows run
         // bottom-up, storage runs top-down), since the next span will lie near this one.
         if (py + 1 < cov.rowEnd) {
-            const uint8_t* next = d - static_cast<size_t>(w) * 4;
+            const uint8_t* above = d - static_cast<size_t>(w) * 4;
             for (int i = 0; i < (x1 - x0) * 4; i += 64) {
-                __builtin_prefetch(next + i, 1);
+                __builtin_prefetch(above + i, 1);
             }
         }
         int x = x0;
@@ -299,7 +335,19 @@ bool nothingToWrite(BlendFunc func, ColorMask mask) {
 }  // namespace
 
 void Canvas::clear(float r, float g, float b, float a) {
-    target_.fill({unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)});
+    if (target_.empty()) {
+        return;
+    }
+    // One row pixel by pixel, then whole-row copies: a frame-sized clear runs every frame.
+    const uint32_t value = pixel::pack(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
+    uint8_t* rows = target_.pixels().data();
+    const size_t rowBytes = static_cast<size_t>(width()) * 4;
+    for (size_t i = 0; i < rowBytes; i += 4) {
+        store(rows + i, value);
+    }
+    for (int y = 1; y < height(); ++y) {
+        std::memcpy(rows + y * rowBytes, rows, rowBytes);
+    }
 }
 
 void Canvas::fillRect(const Quad& corners, Color4F premultiplied, BlendFunc blend, ColorMask mask) {

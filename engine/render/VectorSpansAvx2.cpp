@@ -17,10 +17,11 @@ ENGINE_AVX2 inline __m256i spreadAlpha(__m256i p16) {
     return _mm256_shuffle_epi8(p16, m);
 }
 
-// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255.
+// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255. For any 16-bit t,
+// (t + (t >> 8)) >> 8 equals t * 257 >> 16, which takes one instruction.
 ENGINE_AVX2 inline __m256i mulDiv255(__m256i x, __m256i f) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
 struct Half {

@@ -6,19 +6,22 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace engine::pixel {
 
 namespace {
 
-#define ENGINE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vnni")))
+#define ENGINE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vnni")))
 
 // The same pattern in each 128-bit lane.
 #define ENGINE_LANES(...) _mm512_broadcast_i32x4(_mm_setr_epi8(__VA_ARGS__))
 
-// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255.
+// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255. For any 16-bit t,
+// (t + (t >> 8)) >> 8 equals t * 257 >> 16, which takes one instruction.
 ENGINE_AVX512 inline __m512i mulDiv255(__m512i x, __m512i f) {
     const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, f), _mm512_set1_epi16(128));
-    return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
+    return _mm512_mulhi_epu16(t, _mm512_set1_epi16(257));
 }
 
 // 16-bit channels: `lo` holds pixels 4k and 4k+1 in 128-bit lane k, `hi` pixels 4k+2 and 4k+3,
@@ -57,40 +60,79 @@ struct Sums {
 };
 
 ENGINE_AVX512 inline void weigh(__m512i pairsA, __m512i pairsB, __m512i weights, Sums& sums) {
-    // Interleave the two texels channel by channel: L.r R.r L.g R.g ...
-    const __m512i interleave = ENGINE_LANES(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-    const __m512i zero = _mm512_setzero_si512();
+    // The two texels of a pair channel by channel, L.r R.r L.g R.g ..., widened to 16 bits:
+    // the first pair of each 128-bit lane, and the second.
+    const __m512i first = ENGINE_LANES(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
+    const __m512i second =
+        ENGINE_LANES(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
     const __m512i pickA = _mm512_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
     const __m512i pickB = _mm512_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3, 5, 5, 5, 5, 7, 7, 7, 7);
     const __m512i pickC =
         _mm512_setr_epi32(8, 8, 8, 8, 10, 10, 10, 10, 12, 12, 12, 12, 14, 14, 14, 14);
     const __m512i pickD =
         _mm512_setr_epi32(9, 9, 9, 9, 11, 11, 11, 11, 13, 13, 13, 13, 15, 15, 15, 15);
-    const __m512i mixedA = _mm512_shuffle_epi8(pairsA, interleave);
-    const __m512i mixedB = _mm512_shuffle_epi8(pairsB, interleave);
-    sums.a = _mm512_dpwssd_epi32(sums.a, _mm512_unpacklo_epi8(mixedA, zero),
+    sums.a = _mm512_dpwssd_epi32(sums.a, _mm512_shuffle_epi8(pairsA, first),
                                  _mm512_permutexvar_epi32(pickA, weights));
-    sums.b = _mm512_dpwssd_epi32(sums.b, _mm512_unpackhi_epi8(mixedA, zero),
+    sums.b = _mm512_dpwssd_epi32(sums.b, _mm512_shuffle_epi8(pairsA, second),
                                  _mm512_permutexvar_epi32(pickB, weights));
-    sums.c = _mm512_dpwssd_epi32(sums.c, _mm512_unpacklo_epi8(mixedB, zero),
+    sums.c = _mm512_dpwssd_epi32(sums.c, _mm512_shuffle_epi8(pairsB, first),
                                  _mm512_permutexvar_epi32(pickC, weights));
-    sums.d = _mm512_dpwssd_epi32(sums.d, _mm512_unpackhi_epi8(mixedB, zero),
+    sums.d = _mm512_dpwssd_epi32(sums.d, _mm512_shuffle_epi8(pairsB, second),
                                  _mm512_permutexvar_epi32(pickD, weights));
 }
 
-// Eight texels, each with its right-hand neighbour, as 64-bit lanes. Plain loads: on the
-// processors we run on they beat a gather by far.
-ENGINE_AVX512 inline __m512i loadPairs(const uint8_t* texels, const int32_t* index) {
-    auto two = [texels, index](int k) {
-        const __m128i first = _mm_loadl_epi64(
-            reinterpret_cast<const __m128i*>(texels + int64_t{index[k]} * 4));
-        return _mm_castpd_si128(
-            _mm_loadh_pd(_mm_castsi128_pd(first),
-                         reinterpret_cast<const double*>(texels + int64_t{index[k + 1]} * 4)));
-    };
-    const __m256i lo = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
-    const __m256i hi = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
-    return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+// Sums of two pixels per 128-bit lane (`first` and `second`, 32 bits a channel, below 2^16)
+// shifted down by 8 into 16-bit channels: what packing them would give, in one step.
+ENGINE_AVX512 inline __m512i sumsToChannels(__m512i first, __m512i second) {
+    // Byte 1 of each 32-bit sum to the low byte of a 16-bit lane; bit 6 picks `second`.
+    const __m512i pick =
+        _mm512_setr_epi32(0x00050001, 0x000D0009, 0x00450041, 0x004D0049, 0x00150011, 0x001D0019,
+                          0x00550051, 0x005D0059, 0x00250021, 0x002D0029, 0x00650061, 0x006D0069,
+                          0x00350031, 0x003D0039, 0x00750071, 0x007D0079);
+    return _mm512_maskz_permutex2var_epi8(0x5555555555555555ULL, first, pick, second);
+}
+
+// Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, read with plain loads:
+// on the processors we run on they beat a gather by far.
+ENGINE_AVX512 inline __m128i loadTwoPairs(const uint8_t* base, uint64_t first, uint64_t second) {
+    const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + first * 4));
+    return _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(base + second * 4)));
+}
+
+ENGINE_AVX512 inline __m512i joinPairs(const __m128i (&parts)[4]) {
+    __m512i pairs = _mm512_castsi128_si512(parts[0]);
+    pairs = _mm512_inserti32x4(pairs, parts[1], 1);
+    pairs = _mm512_inserti32x4(pairs, parts[2], 2);
+    return _mm512_inserti32x4(pairs, parts[3], 3);
+}
+
+// Eight pixels' pairs from `texels` and from `below` at the same indices. Two indices come in
+// one read: loads are what this loop runs short of.
+ENGINE_AVX512 inline void loadPairs(const uint8_t* texels, const uint8_t* below,
+                                    const uint32_t* index, __m512i& top, __m512i& bottom) {
+    __m128i upper[4], lower[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        uint64_t both;
+        std::memcpy(&both, index + 2 * k, 8);
+        upper[k] = loadTwoPairs(texels, both & 0xFFFFFFFF, both >> 32);
+        lower[k] = loadTwoPairs(below, both & 0xFFFFFFFF, both >> 32);
+    }
+    top = joinPairs(upper);
+    bottom = joinPairs(lower);
+}
+
+// Eight pixels' pairs from one row.
+ENGINE_AVX512 inline __m512i loadPairs(const uint8_t* texels, const uint32_t* index) {
+    __m128i parts[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        uint64_t both;
+        std::memcpy(&both, index + 2 * k, 8);
+        parts[k] = loadTwoPairs(texels, both & 0xFFFFFFFF, both >> 32);
+    }
+    return joinPairs(parts);
 }
 
 template <bool Linear>
@@ -133,16 +175,29 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
             // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
             const __mmask16 below =
                 _mm512_cmpge_epi32_mask(y, minY) & _mm512_cmplt_epi32_mask(y, maxY);
-            const __m512i row1 = _mm512_mask_add_epi32(row0, below, row0, stride);
             const __m512i i0 = _mm512_add_epi32(row0, x0);
-            const __m512i i1 = _mm512_add_epi32(row1, x0);
-            alignas(64) int32_t index[32];
+            alignas(64) uint32_t index[32];
             _mm512_store_si512(index, i0);
-            _mm512_store_si512(index + 16, i1);
-            const __m512i top0 = loadPairs(span.texels, index);
-            const __m512i top1 = loadPairs(span.texels, index + 8);
-            const __m512i bottom0 = loadPairs(span.texels, index + 16);
-            const __m512i bottom1 = loadPairs(span.texels, index + 24);
+            // Away from the texture's top and bottom edges the row below is one stride further
+            // on for every lane; near them its clamped indices are worked out and read as well.
+            const bool inside = below == 0xFFFF;
+            if (!inside) {
+                _mm512_store_si512(index + 16, _mm512_mask_add_epi32(i0, below, i0, stride));
+            }
+            // Left to itself the compiler pulls each index out of the registers, at twice the
+            // cost of reading it back.
+            asm("" : "+m"(index));
+            __m512i top0, top1, bottom0, bottom1;
+            if (inside) {
+                const uint8_t* next = span.texels + span.stride;
+                loadPairs(span.texels, next, index, top0, bottom0);
+                loadPairs(span.texels, next, index + 8, top1, bottom1);
+            } else {
+                top0 = loadPairs(span.texels, index);
+                top1 = loadPairs(span.texels, index + 8);
+                bottom0 = loadPairs(span.texels, index + 16);
+                bottom1 = loadPairs(span.texels, index + 24);
+            }
             // Clear texels all round leave the frame as it is.
             const __m512i any =
                 _mm512_or_si512(_mm512_or_si512(top0, top1), _mm512_or_si512(bottom0, bottom1));
@@ -166,8 +221,8 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
             Sums sums{round, round, round, round};
             weigh(top0, top1, _mm512_or_si512(w00, _mm512_slli_epi32(w10, 16)), sums);
             weigh(bottom0, bottom1, _mm512_or_si512(w01, _mm512_slli_epi32(w11, 16)), sums);
-            s.lo = _mm512_packus_epi32(_mm512_srli_epi32(sums.a, 8), _mm512_srli_epi32(sums.b, 8));
-            s.hi = _mm512_packus_epi32(_mm512_srli_epi32(sums.c, 8), _mm512_srli_epi32(sums.d, 8));
+            s.lo = sumsToChannels(sums.a, sums.b);
+            s.hi = sumsToChannels(sums.c, sums.d);
         } else {
             const __m512i index = _mm512_add_epi32(
                 _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride), clampLanes(x, minX, maxX));

@@ -108,6 +108,17 @@ void Director::replaceScene(Scene* scene) {
     request(Change::REPLACE, scene);
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (!scene) {
+        return;
+    }
+    if (sceneStack_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    request(Change::REPLACE_ALL, scene);
+}
+
 void Director::pushScene(Scene* scene) {
     if (!scene) {
         return;
@@ -200,11 +211,21 @@ void Director::applyPendingScene() {
         case Change::NONE:
             return;
         case Change::REPLACE:
+        case Change::REPLACE_ALL:
         case Change::PUSH: {
             if (incoming == outgoing.get()) {
                 return;
             }
-            const bool replace = change == Change::REPLACE;
+            if (change == Change::REPLACE_ALL) {
+                // The covered scenes are held (exited on push); they leave for good.
+                while (sceneStack_.size() > 1) {
+                    RefPtr<Scene> dropped = sceneStack_.front();
+                    sceneStack_.erase(sceneStack_.begin());
+                    if (dropped != incoming.get())
+                        dropped->cleanup();
+                }
+            }
+            const bool replace = change != Change::PUSH;
             if (auto* transition = dynamic_cast<TransitionScene*>(incoming.get())) {
                 // The outgoing scene keeps running under the transition until its finish.
                 transition->takeOutgoing(outgoing.get(), replace);
@@ -299,12 +320,14 @@ void Director::mainLoop(float dt) {
         scheduler_->update(dt);
     }
     applyPendingScene();
-    if (drawingEnabled_) drawScene();
+    if (drawingEnabled_)
+        drawScene();
     AutoreleasePool::getInstance().clear();
 }
 
 void Director::drawScene() {
-    if (!view_ || !runningScene_) return;
+    if (!view_ || !runningScene_)
+        return;
     const Size frame = view_->getFrameSize();
     const Size design = getWinSize();
     if (frame != renderedFrameSize_ || design != renderedDesignSize_) {

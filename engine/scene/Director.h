@@ -35,6 +35,9 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     void popToRootScene();
+    // Replaces the running scene and drops every scene below it, so the stack ends holding only
+    // the new scene; the running scene is the outgoing one of a transition.
+    void replaceAllScenes(Scene* scene);
     Scene* getRunningScene() const;
     size_t getSceneStackSize() const;
     bool isSceneChangePending() const;
@@ -82,7 +85,7 @@ private:
     friend class TransitionScene;
     friend std::default_delete<Director>;
 
-    enum class Change { NONE, REPLACE, PUSH, POP, POP_TO_ROOT, END_TRANSITION };
+    enum class Change { NONE, REPLACE, REPLACE_ALL, PUSH, POP, POP_TO_ROOT, END_TRANSITION };
 
     Director();
     ~Director();

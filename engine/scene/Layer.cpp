@@ -1,23 +1,10 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Director.h"
 
 namespace engine {
 
 Layer::Layer() = default;
-
-Layer::~Layer() {
-    // The node's own teardown unregisters them; here only our references go.
-    if (touchListener_) {
-        touchListener_->release();
-    }
-    if (keyboardListener_) {
-        keyboardListener_->release();
-    }
-}
 
 Layer* Layer::create() {
     return createAutoreleased<Layer>();
@@ -27,10 +14,22 @@ bool Layer::init() {
     if (!Node::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    fillWindow();
     return true;
+}
+
+EventListenerTouchOneByOne* Layer::createTouchRoute(bool swallows) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallows);
+    listener->onTouchBegan = [this](Touch* touch, Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](Touch* touch, Event* event) {
+        onTouchCancelled(touch, event);
+    };
+    return listener;
 }
 
 void Layer::setTouchEnabled(bool enabled) {
@@ -38,27 +37,12 @@ void Layer::setTouchEnabled(bool enabled) {
         return;
     }
     if (!enabled) {
-        getEventDispatcher()->removeEventListener(touchListener_);
-        touchListener_->release();
-        touchListener_ = nullptr;
+        getEventDispatcher()->removeEventListener(touchListener_.get());
+        touchListener_.reset();
         return;
     }
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->retain();
-    touchListener_->setSwallowTouches(swallowsTouches_);
-    touchListener_->onTouchBegan = [this](Touch* touch, Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    touchListener_->onTouchMoved = [this](Touch* touch, Event* event) {
-        onTouchMoved(touch, event);
-    };
-    touchListener_->onTouchEnded = [this](Touch* touch, Event* event) {
-        onTouchEnded(touch, event);
-    };
-    touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = createTouchRoute(swallowsTouches_);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
@@ -73,20 +57,18 @@ void Layer::setKeypadEnabled(bool enabled) {
         return;
     }
     if (!enabled) {
-        getEventDispatcher()->removeEventListener(keyboardListener_);
-        keyboardListener_->release();
-        keyboardListener_ = nullptr;
+        getEventDispatcher()->removeEventListener(keyboardListener_.get());
+        keyboardListener_.reset();
         return;
     }
     keyboardListener_ = EventListenerKeyboard::create();
-    keyboardListener_->retain();
     keyboardListener_->onKeyPressed = [this](EventKeyboard::KeyCode code, Event* event) {
         onKeyPressed(code, event);
     };
     keyboardListener_->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
         onKeyReleased(code, event);
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener_, this);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener_.get(), this);
 }
 
 // The built-in handlers do nothing; a layer that wants touches or keys overrides them.

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/EventKeyboard.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Event;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Touch;
 
 // Window-sized node placed by its lower-left corner. Its built-in touch and keypad switches route
@@ -36,11 +37,13 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
     Layer();
-    ~Layer() override;
+
+    // A new, unregistered listener that routes touches to the handlers above.
+    EventListenerTouchOneByOne* createTouchRoute(bool swallows);
 
 private:
-    EventListenerTouchOneByOne* touchListener_ = nullptr;
-    EventListenerKeyboard* keyboardListener_ = nullptr;
+    RefPtr<EventListenerTouchOneByOne> touchListener_;
+    RefPtr<EventListenerKeyboard> keyboardListener_;
     bool swallowsTouches_ = false;
 };
 

@@ -156,6 +156,12 @@ void Node::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void Node::fillWindow() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+}
+
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorPointForPosition_ = ignore;
 }

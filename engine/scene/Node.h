@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
@@ -32,18 +33,6 @@ using SEL_CallFuncN = void (Ref::*)(class Node*);
 
 // `repeat` counts the calls after the first one; this value means "for ever".
 inline constexpr unsigned int kRepeatForever = UINT_MAX - 1;
-
-// Allocates, initialises and autoreleases; null when init() fails.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
-    T* object = new T();
-    if (object->init(std::forward<Args>(args)...)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
 
 #define ENGINE_CREATE_FUNC(T)                   \
     static T* create() {                        \
@@ -227,6 +216,9 @@ protected:
     void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
+    // Window-sized and placed by its lower-left corner, scaling and turning about its centre
+    // (scenes and layers).
+    void fillWindow();
     // Called when the content size changes, so subclasses can re-lay out.
     virtual void onContentSizeChanged() {}
 

@@ -15,13 +15,9 @@ const std::string kStepKey = "TransitionCrossFade.step";
 }  // namespace
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
-    auto* transition = new TransitionCrossFade();
-    if (transition->initWithDuration(duration, scene)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return createAutoreleasedWith<TransitionCrossFade>([&](TransitionCrossFade& transition) {
+        return transition.initWithDuration(duration, scene);
+    });
 }
 
 void TransitionCrossFade::onEnter() {

@@ -14,8 +14,8 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
 protected:
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     TransitionCrossFade() = default;
 

@@ -17,8 +17,8 @@ public:
     void onEnter() override;
 
 protected:
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     TransitionFade() = default;
     Color3B color_ = Color3B::BLACK;

@@ -7,13 +7,8 @@ namespace engine {
 
 // A plain transition has no timeline of its own: a subclass calls finish().
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
-    auto* transition = new TransitionScene();
-    if (transition->initWithDuration(duration, scene)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return createAutoreleasedWith<TransitionScene>(
+        [&](TransitionScene& transition) { return transition.initWithDuration(duration, scene); });
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {

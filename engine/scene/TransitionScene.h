@@ -27,8 +27,8 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
 protected:
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     TransitionScene() = default;
     // Draw order of the two scenes; the incoming one on top by default.

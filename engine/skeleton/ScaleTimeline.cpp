@@ -5,12 +5,12 @@
 namespace engine::skeleton {
 
 void ScaleTimeline::apply(Skeleton& skeleton, const Playhead& playhead, float alpha) const {
-    Bone& bone = skeleton.getBones()[boneIndex_];
-    Keyframes::Span span = keys_.locate(playhead.local());
-    float sx = bone.getData().scaleX * Keyframes::lerp(xs_, span);
-    float sy = bone.getData().scaleY * Keyframes::lerp(ys_, span);
-    bone.setScaleX(bone.getScaleX() + (sx - bone.getScaleX()) * alpha);
-    bone.setScaleY(bone.getScaleY() + (sy - bone.getScaleY()) * alpha);
+    Bone& bone = boneOf(skeleton);
+    const Vec2 keyed = keyedAt(playhead);
+    const Vec2 scale(bone.getData().scaleX * keyed.x, bone.getData().scaleY * keyed.y);
+    const Vec2 blended = Vec2(bone.getScaleX(), bone.getScaleY()).lerp(scale, alpha);
+    bone.setScaleX(blended.x);
+    bone.setScaleY(blended.y);
 }
 
 }  // namespace engine::skeleton

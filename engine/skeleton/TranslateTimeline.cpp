@@ -5,12 +5,11 @@
 namespace engine::skeleton {
 
 void TranslateTimeline::apply(Skeleton& skeleton, const Playhead& playhead, float alpha) const {
-    Bone& bone = skeleton.getBones()[boneIndex_];
-    Keyframes::Span span = keys_.locate(playhead.local());
-    float x = bone.getData().x + Keyframes::lerp(xs_, span);
-    float y = bone.getData().y + Keyframes::lerp(ys_, span);
-    bone.setX(bone.getX() + (x - bone.getX()) * alpha);
-    bone.setY(bone.getY() + (y - bone.getY()) * alpha);
+    Bone& bone = boneOf(skeleton);
+    const Vec2 position = Vec2(bone.getData().x, bone.getData().y) + keyedAt(playhead);
+    const Vec2 blended = Vec2(bone.getX(), bone.getY()).lerp(position, alpha);
+    bone.setX(blended.x);
+    bone.setY(blended.y);
 }
 
 }  // namespace engine::skeleton

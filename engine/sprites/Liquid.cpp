@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionCreate.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 
@@ -22,7 +23,6 @@ void Liquid::update(float t) {
     if (!g) {
         return;
     }
-    constexpr float kPi = 3.14159265358979323846f;
     const float phase = t * kPi * waves_ * 2;
     const float reach = amplitude_ * amplitudeRate_;
     for (int y = 1; y < g->getRows(); ++y) {

@@ -20,7 +20,7 @@ public:
 private:
     Liquid() = default;
     template <class T, class Init>
-    friend T* createAction(Init&& init);
+    friend T* createAutoreleasedWith(Init&& init);
 
     unsigned int waves_ = 0;
     float amplitude_ = 0;

@@ -19,20 +19,13 @@ bool Menu::init() {
     if (!Layer::init()) {
         return false;
     }
+    // Layer::init made it window-sized; a menu sits at the window's centre.
     const Size win = Director::getInstance()->getWinSize();
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(win);
     setPosition(Vec2(win.width / 2, win.height / 2));
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
 
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->setSwallowTouches(true);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    touchListener_ = createTouchRoute(true);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
     return true;
 }

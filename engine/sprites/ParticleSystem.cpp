@@ -8,6 +8,7 @@
 #include "engine/base/Inflate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/math/MathUtil.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -31,10 +32,6 @@ Color4F colour(const ValueMap& dictionary, const std::string& prefix) {
             number(dictionary, (prefix + "Green").c_str()),
             number(dictionary, (prefix + "Blue").c_str()),
             number(dictionary, (prefix + "Alpha").c_str())};
-}
-
-float degreesToRadians(float degrees) {
-    return degrees * 3.14159265358979323846f / 180.0f;
 }
 
 float clamp01(float v) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/MathUtil.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
 
@@ -34,7 +35,7 @@ void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& transfo
         }
         const Vec2 at = particlePosition(p);
         // Clockwise degrees with y up.
-        const float radians = p.rotation * 3.14159265358979323846f / 180.0f;
+        const float radians = degreesToRadians(p.rotation);
         const float c = std::cos(radians);
         const float s = std::sin(radians);
         const AffineTransform place{c, -s, s, c, at.x, at.y};

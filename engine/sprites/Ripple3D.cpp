@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionCreate.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 
@@ -27,7 +28,6 @@ void Ripple3D::update(float t) {
     if (!g || radius_ <= 0) {
         return;
     }
-    constexpr float kPi = 3.14159265358979323846f;
     for (int y = 0; y <= g->getRows(); ++y) {
         for (int x = 0; x <= g->getColumns(); ++x) {
             GridVertex v = g->getOriginalVertex(x, y);

@@ -22,7 +22,7 @@ public:
 private:
     Ripple3D() = default;
     template <class T, class Init>
-    friend T* createAction(Init&& init);
+    friend T* createAutoreleasedWith(Init&& init);
 
     Vec2 position_;
     float radius_ = 0;

@@ -19,7 +19,9 @@ constexpr const char* kString = "(Ljava/lang/String;)V";
 
 }  // namespace
 
-StandInActivity::~StandInActivity() { engine::Application::setUrlOpener(nullptr); }
+StandInActivity::~StandInActivity() {
+    engine::Application::setUrlOpener(nullptr);
+}
 
 void StandInActivity::registerMethod(const char* classPath, const char* method,
                                      const char* signature) {
@@ -34,8 +36,8 @@ void StandInActivity::registerMethod(const char* classPath, const char* method,
 }
 
 void StandInActivity::install() {
-    for (const char* method : {"hideMore", "showMore", "mainScreenTrue", "mainScreenFalse",
-                               "getInstance", "getAd"}) {
+    for (const char* method :
+         {"hideMore", "showMore", "mainScreenTrue", "mainScreenFalse", "getInstance", "getAd"}) {
         registerMethod(kAppActivity, method, kReturnsActivity);
     }
     registerMethod(kAppActivity, "call_multilang", kString);
@@ -76,8 +78,7 @@ void StandInActivity::install() {
 
 void StandInActivity::removeClass(const std::string& classPath) {
     removedClasses_.insert(classPath);
-    engine::JavaBridge::unregisterAll();
-    install();
+    engine::JavaBridge::unregisterClass(classPath);
 }
 
 std::vector<std::string> StandInActivity::analyticsScreens() const {

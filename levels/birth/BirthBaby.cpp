@@ -1,5 +1,9 @@
 #include "levels/birth/BirthBaby.h"
 
-BirthBaby* BirthBaby::create() { return engine::createAutoreleased<BirthBaby>(); }
+BirthBaby* BirthBaby::create() {
+    return engine::createAutoreleased<BirthBaby>();
+}
 
-engine::Scene* BirthBaby::scene() { return sceneWith(create()); }
+engine::Scene* BirthBaby::scene() {
+    return sceneWith(create());
+}

@@ -1,5 +1,9 @@
 #include "levels/checkup/CheckupView.h"
 
-CheckupView* CheckupView::create() { return engine::createAutoreleased<CheckupView>(); }
+CheckupView* CheckupView::create() {
+    return engine::createAutoreleased<CheckupView>();
+}
 
-engine::Scene* CheckupView::scene() { return sceneWith(create()); }
+engine::Scene* CheckupView::scene() {
+    return sceneWith(create());
+}

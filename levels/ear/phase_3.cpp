@@ -1,5 +1,9 @@
 #include "levels/ear/phase_3.h"
 
-phase_3* phase_3::create() { return engine::createAutoreleased<phase_3>(); }
+phase_3* phase_3::create() {
+    return engine::createAutoreleased<phase_3>();
+}
 
-engine::Scene* phase_3::createScene() { return sceneWith(create()); }
+engine::Scene* phase_3::createScene() {
+    return sceneWith(create());
+}

@@ -1,5 +1,9 @@
 #include "levels/eye_surgery/Phase9EyeSurgery.h"
 
-Phase9EyeSurgery* Phase9EyeSurgery::create() { return engine::createAutoreleased<Phase9EyeSurgery>(); }
+Phase9EyeSurgery* Phase9EyeSurgery::create() {
+    return engine::createAutoreleased<Phase9EyeSurgery>();
+}
 
-engine::Scene* Phase9EyeSurgery::createScene() { return sceneWith(create()); }
+engine::Scene* Phase9EyeSurgery::createScene() {
+    return sceneWith(create());
+}

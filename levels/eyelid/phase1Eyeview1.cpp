@@ -1,5 +1,9 @@
 #include "levels/eyelid/phase1Eyeview1.h"
 
-phase1Eyeview1* phase1Eyeview1::create() { return engine::createAutoreleased<phase1Eyeview1>(); }
+phase1Eyeview1* phase1Eyeview1::create() {
+    return engine::createAutoreleased<phase1Eyeview1>();
+}
 
-engine::Scene* phase1Eyeview1::scene() { return sceneWith(create()); }
+engine::Scene* phase1Eyeview1::scene() {
+    return sceneWith(create());
+}

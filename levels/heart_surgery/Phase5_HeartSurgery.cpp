@@ -1,5 +1,9 @@
 #include "levels/heart_surgery/Phase5_HeartSurgery.h"
 
-Phase5_HeartSurgery* Phase5_HeartSurgery::create() { return engine::createAutoreleased<Phase5_HeartSurgery>(); }
+Phase5_HeartSurgery* Phase5_HeartSurgery::create() {
+    return engine::createAutoreleased<Phase5_HeartSurgery>();
+}
 
-engine::Scene* Phase5_HeartSurgery::scene() { return sceneWith(create()); }
+engine::Scene* Phase5_HeartSurgery::scene() {
+    return sceneWith(create());
+}

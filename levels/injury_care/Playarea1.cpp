@@ -1,5 +1,9 @@
 #include "levels/injury_care/Playarea1.h"
 
-Playarea1* Playarea1::create() { return engine::createAutoreleased<Playarea1>(); }
+Playarea1* Playarea1::create() {
+    return engine::createAutoreleased<Playarea1>();
+}
 
-engine::Scene* Playarea1::scene() { return sceneWith(create()); }
+engine::Scene* Playarea1::scene() {
+    return sceneWith(create());
+}

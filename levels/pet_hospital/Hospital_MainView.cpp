@@ -1,5 +1,9 @@
 #include "levels/pet_hospital/Hospital_MainView.h"
 
-Hospital_MainView* Hospital_MainView::create() { return engine::createAutoreleased<Hospital_MainView>(); }
+Hospital_MainView* Hospital_MainView::create() {
+    return engine::createAutoreleased<Hospital_MainView>();
+}
 
-engine::Scene* Hospital_MainView::createScene() { return sceneWith(create()); }
+engine::Scene* Hospital_MainView::createScene() {
+    return sceneWith(create());
+}

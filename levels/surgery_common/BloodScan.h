@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/input/EventKeyboard.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 
@@ -26,7 +26,6 @@ public:
 
     void TouchManageFalse(float dt = 0);
     void EnabledKeyBack(float dt = 0);
-    void Tap_Sound();
     void SettouchEnableWithDuration(float seconds);
     void Touch_Enable(float dt = 0);
     void Touch_Disable();
@@ -38,7 +37,7 @@ protected:
 
     // Opening steps shared by both scans, up to the pictures: the touch block, the back key, the
     // opening voice through `openingVoice`, the whole dispatch off for 2.0 s.
-    bool initOpening(void (BloodScan::*openingVoice)(float));
+    bool initOpening(engine::SEL_SCHEDULE openingVoice);
     // After the pictures: the hand blinks, the lens mover runs, the dispatch is held off for
     // 2.0 s more from now, the tall layout and the touch listener.
     void finishOpening(engine::Sprite* background, float tallBackgroundScaleY);
@@ -49,16 +48,19 @@ protected:
     void releaseKnob();
     engine::Vec2 convert(engine::Touch* touch);
 
-    // Level, next and previous (when present) buttons, in that order. True when one was hit.
-    bool pressTopButtons();
+    // Level, next and previous (when present) buttons, in that order.
+    void pressTopButtons();
     // Leaves for `scene` through the round fade, leaving no covered scene on the stack.
     void leaveFor(engine::Scene* scene, float fadeSeconds);
 
-    // The lens has moved to `next` (inside the allowed area) or stayed; the goal test follows.
+    // Where the lens may go; a step that would leave it moves nothing.
     virtual engine::Rect lensArea() const = 0;
-    virtual void moveLens(const engine::Vec2& next);
-    virtual void afterLensStep(const engine::Rect& lensBoxBefore) = 0;
     virtual bool lensMayMove() const { return true; }
+    virtual void moveLens(const engine::Vec2& next);
+    // After each lens step, with the lens box from before the step: the scan's goal test.
+    virtual void afterLensStep(const engine::Rect& lensBoxBefore) = 0;
+    // A move of the held knob inside its circle, before the knob follows the finger.
+    virtual void knobSteered() {}
     virtual void Entry_Sound(float dt = 0);
     virtual void Start_Vocal(float dt = 0);
 
@@ -79,5 +81,4 @@ protected:
 
 private:
     // The examination underneath, the running scene when the scan was built.
-    engine::RefPtr<engine::Scene> coveredScene_;
 };

@@ -7,5 +7,5 @@
 // frame on a moving axis, and the middle square keeps the last direction. Logs the compass
 // name ("N", "S", "W", "E", "NE", "NW", "SW", "SE") of a new direction. Returns the direction
 // for `point`, or `current` when the point lies in the middle square.
-engine::Vec2 joystickDirection(const engine::Vec2& centre, float radius,
-                               const engine::Vec2& point, const engine::Vec2& current);
+engine::Vec2 joystickDirection(const engine::Vec2& centre, float radius, const engine::Vec2& point,
+                               const engine::Vec2& current);

@@ -1,5 +1,7 @@
 #include "levels/surgery_common/SurgeryShape.h"
 
+#include "app/DesignFactors.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
@@ -16,10 +18,15 @@ using namespace engine;
 
 namespace surgery {
 
-void setWholeDispatch(bool on) { Director::getInstance()->getEventDispatcher()->setEnabled(on); }
+Vec2 design(float x, float y) {
+    return Vec2(x * DesignFactors::x(), y * DesignFactors::y());
+}
 
-EventListenerTouchOneByOne* addTouchListener(Node* owner,
-                                             std::function<bool(Touch*, Event*)> began,
+void setWholeDispatch(bool on) {
+    Director::getInstance()->getEventDispatcher()->setEnabled(on);
+}
+
+EventListenerTouchOneByOne* addTouchListener(Node* owner, std::function<bool(Touch*, Event*)> began,
                                              std::function<void(Touch*, Event*)> moved,
                                              std::function<void(Touch*, Event*)> ended) {
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
@@ -60,7 +67,14 @@ void pressTopButton(Node* layer, Sprite* button) {
     TapSound();
 }
 
-void park(Node* node) { node->setPosition(kParked); }
+void park(Node* node) {
+    node->setPosition(kParked);
+}
+
+RepeatForever* scalePulse(float seconds, float high, float low) {
+    return RepeatForever::create(
+        Sequence::create(ScaleTo::create(seconds, high), ScaleTo::create(seconds, low), nullptr));
+}
 
 ParticleSystemQuad* addBurst(Node* parent, const std::string& file, const Vec2& position, int z,
                              float scale) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Event;
+class RepeatForever;
 class EventListenerTouchOneByOne;
 class Node;
 class ParticleSystemQuad;
@@ -21,6 +22,9 @@ namespace surgery {
 
 inline constexpr engine::EventKeyboard::KeyCode kBackKey = engine::EventKeyboard::KeyCode::KEY_BACK;
 inline const engine::Vec2 kParked{100000, 100000};
+
+// A design position in window points.
+engine::Vec2 design(float x, float y);
 
 void setWholeDispatch(bool on);
 
@@ -44,6 +48,9 @@ bool hasAreaOnScreen(const engine::Node* node);
 void pressTopButton(engine::Node* layer, engine::Sprite* button);
 
 void park(engine::Node* node);
+
+// Forever {scale to `high` in `seconds`, scale to `low` in `seconds`}.
+engine::RepeatForever* scalePulse(float seconds, float high, float low);
 
 // A particle system from the file at the point, added to the parent; null when the file holds
 // no emitter.

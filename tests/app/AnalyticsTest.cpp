@@ -5,8 +5,8 @@
 
 #include "app/Email_Popup.h"
 #include "app/welldone.h"
-#include "levels/ear/phase_3.h"
 #include "host/core/StandInActivity.h"
+#include "levels/ear/phase_3.h"
 #include "tests/app/ShellRoad.h"
 
 namespace {
@@ -31,9 +31,8 @@ TEST(Analytics, EachNavigationSceneReportsOncePerVisit) {
     game.advance(3.0);
 
     const std::vector<std::string> expected = {
-        "Mirrowen : MainScreen",        "Brisqueth : Level_screen",
-        "Quellmarch : LoadingScene",    "Orrowick : IntroductionScreen",
-        "sarnevo : welldone",           "Brisqueth : Level_screen"};
+        "Mirrowen : MainScreen",         "Brisqueth : Level_screen", "Quellmarch : LoadingScene",
+        "Orrowick : IntroductionScreen", "sarnevo : welldone",       "Brisqueth : Level_screen"};
     EXPECT_EQ(game.analyticsScreens(), expected);
 }
 

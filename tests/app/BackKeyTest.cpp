@@ -42,6 +42,8 @@ TEST(BackKey, LevelSelectGoesHomeOnceArmed) {
     game.advance(1.5);
     EXPECT_NE(game.find<Level_screen>(), nullptr);
     EXPECT_FALSE(game.logContains("level_key_called"));
+    // It works in an arrow's busy time too.
+    tapIn(game, game.find<Level_screen>(), kNextArrow);
     game.pressBack();
     EXPECT_TRUE(game.logContains("level_key_called"));
     EXPECT_NE(waitFor<MainScreen>(game, 1.2), nullptr);

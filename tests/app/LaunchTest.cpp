@@ -21,7 +21,9 @@ namespace {
 using engine::UserDefault;
 using harness::GameHarness;
 
-UserDefault* store() { return UserDefault::getInstance(); }
+UserDefault* store() {
+    return UserDefault::getInstance();
+}
 
 std::string storeFileText() {
     std::ifstream file(store()->getFilePath());
@@ -77,19 +79,18 @@ TEST_P(LaunchCacheReset, ClearsExactlyTheFlagsOfThePreviousRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredKeys, LaunchCacheReset,
-    testing::Values(
-        CacheFixture{"NoKeys", [] {}, {}, {}},
-        CacheFixture{"ThreeCachedFiles",
-                     [] {
-                         previousRun(1003, {"A.json", "B.json", "C.json", "D.json"},
-                                     {"A.json", "B.json", "C.json", "D.json"});
-                     },
-                     {"A.json", "B.json", "C.json"},
-                     {"D.json"}},
-        CacheFixture{"NothingCachedLastRun",
-                     [] { previousRun(1000, {"A.json"}, {"A.json"}); },
-                     {},
-                     {"A.json"}}),
+    testing::Values(CacheFixture{"NoKeys", [] {}, {}, {}},
+                    CacheFixture{"ThreeCachedFiles",
+                                 [] {
+                                     previousRun(1003, {"A.json", "B.json", "C.json", "D.json"},
+                                                 {"A.json", "B.json", "C.json", "D.json"});
+                                 },
+                                 {"A.json", "B.json", "C.json"},
+                                 {"D.json"}},
+                    CacheFixture{"NothingCachedLastRun",
+                                 [] { previousRun(1000, {"A.json"}, {"A.json"}); },
+                                 {},
+                                 {"A.json"}}),
     [](const testing::TestParamInfo<CacheFixture>& info) { return info.param.name; });
 
 TEST(Launch, WritesTheStoredDefaultsOverEarlierValues) {

@@ -4,8 +4,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "engine/scene/Director.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/app/ShellRoad.h"
 
@@ -85,6 +85,7 @@ TEST(LevelSelect, ATapOnALaterPagesTileCentreOpensThatTile) {
     isIphone5 = false;
     lvl_next[1] = true;
     engine::Director::getInstance()->replaceScene(Level_screen::createScene());
+    game.step();
     Level_screen* levels = waitFor<Level_screen>(game, 1);
     isIphone5 = true;
     ASSERT_NE(levels, nullptr);
@@ -99,6 +100,7 @@ TEST(LevelSelect, OpensOnThePageOfTheFlagsAndATileLocksTheRest) {
     ASSERT_NE(toHome(game), nullptr);
     lvl_next[3] = true;
     engine::Director::getInstance()->replaceScene(Level_screen::createScene());
+    game.step();
     Level_screen* levels = waitFor<Level_screen>(game, 1);
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(shownTiles(levels), 1);

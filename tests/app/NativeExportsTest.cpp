@@ -57,8 +57,7 @@ protected:
     }
 
     std::string accessString() {
-        return Java_com_olvenmarsh_tessaly_jni_AndroidJNI_GetAccessModifier(&env, nullptr)
-            ->chars();
+        return Java_com_olvenmarsh_tessaly_jni_AndroidJNI_GetAccessModifier(&env, nullptr)->chars();
     }
     std::string extractorKey() {
         return Java_org_tessaly_lib_AsyncExtractor_getKeyValue(&env, nullptr)->chars();

@@ -9,6 +9,7 @@
 #include "app/welldone.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
+#include "host/core/StandInActivity.h"
 #include "levels/birth/BirthBaby.h"
 #include "levels/checkup/CheckupView.h"
 #include "levels/ear/phase_3.h"
@@ -21,7 +22,6 @@
 #include "levels/liver/phase4_liver_surgery.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "levels/stomach/Stomach_Operation_View.h"
-#include "host/core/StandInActivity.h"
 #include "tests/app/ShellRoad.h"
 
 namespace {
@@ -32,20 +32,34 @@ using namespace shellroad;
 // The first scene of each level, as the dispatch must open it.
 engine::Node* firstSceneOf(GameHarness& game, int level) {
     switch (level) {
-        case 1: return game.find<Stomach_Operation_View>();
-        case 2: return game.find<phase_3>();
-        case 3: return game.find<Heart_Operation_View>();
-        case 4: return game.find<phase4_liver_surgery>();
-        case 5: return game.find<Phase5_HeartSurgery>();
-        case 6: return game.find<Hospital_MainView>();
-        case 7: return game.find<Playarea1>();
-        case 8: return game.find<headSurgery2>();
-        case 9: return game.find<phase1Eyeview1>();
-        case 10: return game.find<Phase9EyeSurgery>();
-        case 11: return game.find<CheckupView>();
-        case 12: return game.find<BirthBaby>();
-        case 13: return game.find<Email_Popup>();
-        default: return nullptr;
+        case 1:
+            return game.find<Stomach_Operation_View>();
+        case 2:
+            return game.find<phase_3>();
+        case 3:
+            return game.find<Heart_Operation_View>();
+        case 4:
+            return game.find<phase4_liver_surgery>();
+        case 5:
+            return game.find<Phase5_HeartSurgery>();
+        case 6:
+            return game.find<Hospital_MainView>();
+        case 7:
+            return game.find<Playarea1>();
+        case 8:
+            return game.find<headSurgery2>();
+        case 9:
+            return game.find<phase1Eyeview1>();
+        case 10:
+            return game.find<Phase9EyeSurgery>();
+        case 11:
+            return game.find<CheckupView>();
+        case 12:
+            return game.find<BirthBaby>();
+        case 13:
+            return game.find<Email_Popup>();
+        default:
+            return nullptr;
     }
 }
 
@@ -112,13 +126,14 @@ TEST_P(CompletionPopup, LeadsOnFromTheLevelsLastStep) {
     level->addChild(popup, 10000);
     game.advance(1.5);
 
-    game.touchDown(onScreen(popup, c.button));
+    const engine::Vec2 button = onScreen(popup, c.button);
+    game.touchDown(button);
     if (c.nextLevel != 0) {
         auto* fade = dynamic_cast<engine::TransitionFade*>(game.runningScene());
         ASSERT_NE(fade, nullptr);
         EXPECT_EQ(fade->getDuration(), c.fade);
     }
-    game.touchUp(onScreen(popup, c.button));
+    game.touchUp(button);
     EXPECT_EQ(RunningLevel, c.runningLevelAfter);
 
     if (c.nextLevel == 0) {
@@ -153,6 +168,8 @@ TEST(RatePrompt, OpensTheStorePageAndLeadsToLevelTwelve) {
     EXPECT_EQ(game.runtime().activity().openedUrls(),
               std::vector<std::string>{AppConfig::kStorePageUrl});
     EXPECT_NE(game.find<Email_Popup>(), nullptr);
+    // Its touch log numbers touches from 0.
+    EXPECT_TRUE(game.logContains("pos[0]=Vec2(POSX*384.00,POSY*291.40);"));
 
     // The next button is parked; the previous button leads to level 12 whatever ran before.
     RunningLevel = 3;

@@ -58,7 +58,9 @@ inline engine::Vec2 tilePosition(int tile) {
     return {kPositions[tile][0], kPositions[tile][1]};
 }
 
-inline MainScreen* toHome(harness::GameHarness& game) { return waitFor<MainScreen>(game, 5); }
+inline MainScreen* toHome(harness::GameHarness& game) {
+    return waitFor<MainScreen>(game, 5);
+}
 
 // Home, then the play button.
 inline Level_screen* toLevelSelect(harness::GameHarness& game) {

@@ -46,7 +46,8 @@ TEST(SkeletonCache, TheHomeCatIsParsedOnceAndSharedAfterwards) {
 TEST(SkeletonCache, ARestartParsesAgainThoughTheFlagsWereStored) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("skeleton-cache-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("skeleton-cache-restart-" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     host::GameRuntime::Config config;
     config.assetsDir = DOCTOR_ASSETS_DIR;

@@ -20,8 +20,8 @@ struct Result {
 };
 
 // Runs doctor-game with the arguments, stdout and stderr together.
-Result runHost(const std::string& args) {
-    std::string command = std::string("'") + DOCTOR_GAME_BINARY + "' " + args + " 2>&1";
+Result runHost(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " '" + DOCTOR_GAME_BINARY + "' " + args + " 2>&1";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -85,6 +85,18 @@ TEST_F(HostBinaryTest, HeadlessRunWritesATraceOfTheLaunch) {
     EXPECT_NE(text.str().find("SplashScreen"), std::string::npos) << text.str();
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 100u);
+}
+
+TEST_F(HostBinaryTest, WindowPathRunsUnderSdlsDummyDrivers) {
+    std::string script = write("window.txt", "wait 2\ntap 384 512\nwait 1\nback\nquit\n");
+    std::string trace = (dir_ / "trace.txt").string();
+    Result r = runHost("--script '" + script + "' --trace '" + trace + "'",
+                       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("SplashScreen"), std::string::npos) << text.str();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(LogTest, KeepsFormattedLinesByteForByte) {
     log("two\nlines\n");
     const std::string longText(5000, 'z');
     log("%s", longText.c_str());
-    Log::writeTagged(Log::WARN, "cocos2d-x debug info", "%s=%u", "level", 3u);
+    Log::writeTagged(Log::WARN, "engine debug info", "%s=%u", "level", 3u);
 
     const auto& lines = Log::lines();
     ASSERT_EQ(lines.size(), 4u);
@@ -35,7 +35,7 @@ TEST_F(LogTest, KeepsFormattedLinesByteForByte) {
     EXPECT_EQ(lines[0].tag, "");
     EXPECT_EQ(lines[1].text, "two\nlines\n");
     EXPECT_EQ(lines[2].text, longText);
-    EXPECT_EQ(lines[3].tag, "cocos2d-x debug info");
+    EXPECT_EQ(lines[3].tag, "engine debug info");
     EXPECT_EQ(lines[3].text, "level=3");
     EXPECT_EQ(lines[3].priority, Log::WARN);
 }

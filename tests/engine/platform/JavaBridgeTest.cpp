@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kActivity = "org/cocos2dx/cpp/AppActivity";
+constexpr const char* kActivity = "org/example/app/Activity";
 
 class JavaBridgeTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ TEST_F(JavaBridgeTest, AMethodThatIsNotRegisteredIsNotFound) {
         const char* signature;
     };
     for (const Case c : {Case{kActivity, "isOnline", "(I)Z"}, Case{kActivity, "isonline", "()Z"},
-                         Case{"org/cocos2dx/cpp/Other", "isOnline", "()Z"}}) {
+                         Case{"org/example/app/Other", "isOnline", "()Z"}}) {
         EXPECT_FALSE(JavaBridge::getStaticMethodInfo(info, c.classPath, c.method, c.signature));
         EXPECT_EQ(info.classPath, "untouched");
         EXPECT_FALSE(JavaBridge::callStaticBooleanMethod(c.classPath, c.method, c.signature));
@@ -55,6 +55,18 @@ TEST_F(JavaBridgeTest, AMethodThatIsNotRegisteredIsNotFound) {
 
     JavaBridge::unregisterAll();
     EXPECT_FALSE(JavaBridge::getStaticMethodInfo(info, kActivity, "isOnline", "()Z"));
+}
+
+TEST_F(JavaBridgeTest, UnregisteringAClassKeepsTheOthers) {
+    const JavaBridge::Method answer = [](const auto&) { return JValue(true); };
+    JavaBridge::registerStaticMethod(kActivity, "isOnline", "()Z", answer);
+    JavaBridge::registerStaticMethod(kActivity, "hasAds", "()Z", answer);
+    JavaBridge::registerStaticMethod("org/example/app/Other", "isOnline", "()Z", answer);
+    JavaBridge::unregisterClass(kActivity);
+    JavaBridge::MethodInfo info;
+    EXPECT_FALSE(JavaBridge::getStaticMethodInfo(info, kActivity, "isOnline", "()Z"));
+    EXPECT_FALSE(JavaBridge::getStaticMethodInfo(info, kActivity, "hasAds", "()Z"));
+    EXPECT_TRUE(JavaBridge::getStaticMethodInfo(info, "org/example/app/Other", "isOnline", "()Z"));
 }
 
 TEST_F(JavaBridgeTest, CallsPassArgumentsAndAreLoggedInOrder) {

@@ -213,6 +213,27 @@ TEST_F(DirectorTest, PopToRootCleansUpEverythingAbove) {
     EXPECT_EQ(journal.take(), "top:cleanup middle:cleanup middle:gone top:gone");
 }
 
+TEST_F(DirectorTest, ReplaceAllScenesLeavesOnlyTheNewScene) {
+    runScene();
+    ProbeScene* covered = ProbeScene::create(journal, "covered");
+    director().replaceScene(covered);
+    frame();
+    ProbeScene* top = ProbeScene::create(journal, "top");
+    director().pushScene(top);
+    frame();
+    journal.take();
+    RefPtr<Scene> next = Scene::create();
+    director().replaceAllScenes(next.get());
+    frame();
+    EXPECT_EQ(director().getRunningScene(), next.get());
+    EXPECT_EQ(director().getSceneStackSize(), 1u);
+    const std::string events = journal.take();
+    EXPECT_NE(events.find("covered:cleanup"), std::string::npos) << events;
+    EXPECT_NE(events.find("top:cleanup"), std::string::npos) << events;
+    EXPECT_NE(events.find("covered:gone"), std::string::npos) << events;
+    EXPECT_NE(events.find("top:gone"), std::string::npos) << events;
+}
+
 TEST_F(DirectorTest, PushedOverSceneHoldsTimersActionsAndListenersWithTheirRemainingTime) {
     Scene* covered = runScene();
     Layer* layer = Layer::create();

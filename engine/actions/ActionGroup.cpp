@@ -1,0 +1,24 @@
+#include "engine/actions/ActionGroup.h"
+
+namespace engine {
+
+void ActionGroup::update(float t) {
+    seek(static_cast<double>(t) * total_);
+}
+
+void ActionGroup::setMembers(const std::vector<FiniteTimeAction*>& actions) {
+    members_.clear();
+    for (FiniteTimeAction* action : actions) {
+        if (!action) {
+            break;
+        }
+        members_.emplace_back(action);
+    }
+}
+
+bool ActionGroup::initWithTotal(double total) {
+    total_ = total;
+    return ActionInterval::initWithDuration(static_cast<float>(total_));
+}
+
+}  // namespace engine

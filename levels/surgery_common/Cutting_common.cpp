@@ -1,0 +1,404 @@
+#include "levels/surgery_common/Cutting_common.h"
+
+#include <cstdio>
+#include <tuple>
+
+#include "app/DesignFactors.h"
+#include "app/GameGlobals.h"
+#include "app/Level_screen.h"
+#include "app/LoadingScene.h"
+#include "app/demoClass.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/ParticleSystemQuad.h"
+#include "engine/sprites/Sprite.h"
+#include "levels/surgery_common/SurgeryShape.h"
+#include "toolkit/HintAnimation.h"
+#include "toolkit/TransitionRoundFade.h"
+
+using namespace engine;
+using surgery::design;
+
+HintAnimation* hint_cutting = nullptr;
+StomachOperation_KeyView* stomach_StartView = nullptr;
+Heart_Operation_Start_View* cutting_operation_Start = nullptr;
+liver_surgery_phase4* cutting_liver_start = nullptr;
+
+namespace {
+
+// A sprite of the incision picture at a design position, at the design scale.
+Sprite* addPicture(Node* parent, const char* file, float x, float y, int z) {
+    Sprite* sprite = Sprite::create(file);
+    sprite->setPosition(x * DesignFactors::x(), y * DesignFactors::y());
+    sprite->setScale(DesignFactors::x(), DesignFactors::y());
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+}  // namespace
+
+Cutting_common* Cutting_common::create() {
+    return createAutoreleased<Cutting_common>();
+}
+
+Scene* Cutting_common::createScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+bool Cutting_common::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    TouchManage = true;
+    scheduleOnce(schedule_selector(Cutting_common::TouchManageFalse), 2.0f);
+    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
+    demoClass::UlmPromotion_HideMoreButton();
+    AudioEngine::getInstance()->stopAllEffects();
+
+    hint_cutting = HintAnimation::create();
+    addChild(hint_cutting, 50);
+    createTopButtons();
+
+    const float mean = DesignFactors::mean();
+    incisionLayer = Layer::create();
+    heartHolder = Layer::create();
+    stomachHolder = Layer::create();
+    liverHolder = Layer::create();
+    for (Layer* holder : {heartHolder, stomachHolder, liverHolder}) {
+        holder->setScale(mean * 0);
+    }
+    stageFlags.fill(1);
+    createIncisionPictures();
+    createToolsInHand();
+    addChild(heartHolder, 0);
+    addChild(stomachHolder, 0);
+    addChild(liverHolder, 0);
+    addChild(incisionLayer, 2);
+
+    bloodBurst =
+        surgery::addBurst(incisionLayer, "bloodAfterTweezers.plist", Vec2(-60, 0), 10000, 1);
+    if (bloodBurst) {
+        bloodBurst->setScale(2 * DesignFactors::x(), 2 * DesignFactors::y());
+        bloodBurst->stopSystem();
+    }
+
+    Touch_Disable();
+    scheduleOnce(schedule_selector(Cutting_common::Start_Vocal), 0.2f);
+    scheduleOnce(schedule_selector(Cutting_common::EnabledKeyBack), 1.0f);
+    unschedule(schedule_selector(Cutting_common::Touch_Enable));
+    Touch_Disable();
+    scheduleOnce(schedule_selector(Cutting_common::Touch_Enable), 1.2f);
+
+    surgery::addTouchListener(
+        this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
+        [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
+        [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
+    return true;
+}
+
+void Cutting_common::createTopButtons() {
+    levelButton = Sprite::create("Setting_Level.png");
+    addChild(levelButton, 5);
+    levelButton->setPosition(60, 969);
+    prevButton = Sprite::create("Setting_Prev.png");
+    addChild(prevButton, 5);
+    prevButton->setPosition(159, 969);
+    nextButton = Sprite::create("Setting_Next.png");
+    addChild(nextButton, 5);
+    nextButton->setPosition(720, 969);
+    if (isIphone5) {
+        for (Sprite* button : {levelButton, prevButton, nextButton}) {
+            button->setScaleY(0.8f);
+        }
+    }
+    if (RunningLevel == 1) {
+        prevButton->setVisible(false);
+        surgery::park(prevButton);
+    }
+}
+
+void Cutting_common::createIncisionPictures() {
+    const float fx = DesignFactors::x();
+    const float fy = DesignFactors::y();
+    const float mean = DesignFactors::mean();
+
+    skin = addPicture(incisionLayer, "bandage_White-cat-skin.png", 384, 512, 0);
+    toolPanel = addPicture(incisionLayer, "heartsurgery_startView_Panel.png", 384, 151, 0);
+    toolPanel->setScale(mean);
+    cotton = addPicture(incisionLayer, "heartsurgery_startView_tool1.png", 124, 228, 10);
+    cotton->setScale(mean);
+    cotton->setOpacity(250);
+    cotton->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
+    knifeInCut = addPicture(incisionLayer, "heartsurgery_startView_usetool2.png", 316, 238, 10);
+    knifeInCut->setScale(mean);
+    knifeInCut->setVisible(false);
+    knife = addPicture(incisionLayer, "heartsurgery_startView_tool2.png", 316, 238, 10);
+    knife->setScale(-mean, mean);
+    knife->setOpacity(100);
+    hand = addPicture(incisionLayer, "Indication_Hand.png", 480, 640, 50);
+    hand->setVisible(false);
+    firstHalf = addPicture(incisionLayer, "heartsurgery_startView_tool3.png", 478, 229, 10);
+    firstHalf->setScale(0.8f * mean);
+    firstHalf->setOpacity(100);
+    secondHalf = addPicture(incisionLayer, "heartsurgery_startView_tool3.png", 594, 229, 10);
+    secondHalf->setScale(0.8f * mean);
+    secondHalf->setOpacity(100);
+    cleanedArea = addPicture(incisionLayer, "heartsurgery_startView_maskitem.png", 372, 629, 0);
+    cleanedArea->setScale(mean);
+    cleanedArea->setOpacity(0);
+    openedIncision = addPicture(incisionLayer, "heartsurgery_Cut3.png", 372, 629, 0);
+    openedIncision->setPositionY(629 * fy + 10);
+    openedIncision->setScale(0, fy);
+    openedIncision->setVisible(false);
+    cottonTarget = addPicture(incisionLayer, "heartsurgery_startView_tool1.png", 374, 815, 0);
+    cottonTarget->setScale(0.2f);
+    cottonTarget->setVisible(false);
+
+    hintPicture = Sprite::create(hintPictureFor(1));
+    hintPicture->setPosition(94 * fx, 898 * fy - 100);
+    hintPicture->setScale(0);
+    hintPicture->setVisible(false);
+    addChild(hintPicture, 5);
+
+    incisionSign = addPicture(incisionLayer, "opera_Opration_Sing.png", 370, 840, 0);
+    incisionSign->setPositionY(840 * fy - static_cast<float>(I5_Height / 4));
+    incisionSign->setVisible(false);
+    firstBlade = addPicture(incisionLayer, "heartsurgerystart_Scissor1.png", 227, 646, 50);
+    firstBlade->setVisible(false);
+    secondBlade = addPicture(incisionLayer, "heartsurgerystart_Scissor2.png", 539, 644, 50);
+    secondBlade->setPositionX(539 * fx - 20);
+    secondBlade->setVisible(false);
+    cutLine = addPicture(incisionLayer, "heartsurgery_Cut2.png", 370, 880, 30);
+    cutLine->setAnchorPoint(Vec2(0.5f, 1.0f));
+    cutLine->setScale(0);
+    cutLine->setVisible(false);
+}
+
+void Cutting_common::createToolsInHand() {
+    Sprite** inHand[] = {&cottonInHand, &knifeInHand, &firstHalfInHand, &secondHalfInHand};
+    char file[64];
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(file, sizeof file, "heartsurgery_startView_usetool%d.png", i + 1);
+        Sprite* sprite = Sprite::create(file);
+        sprite->setScale(DesignFactors::x(), DesignFactors::y());
+        surgery::park(sprite);
+        addChild(sprite, 20);
+        *inHand[i] = sprite;
+    }
+}
+
+// Use 1 cotton, 2 knife, 3 scissors; the stomach has pictures of its own.
+const char* Cutting_common::hintPictureFor(int use) const {
+    static constexpr const char* kStomach[] = {
+        "HeartSurgeryStartHint1.png", "HeartSurgeryStartHint2.png", "HeartSurgeryStartHint3.png"};
+    static constexpr const char* kOther[] = {"black1.png", "black2.png", "black3.png"};
+    return whichlevel == 1 ? kStomach[use - 1] : kOther[use - 1];
+}
+
+void Cutting_common::showHintPicture() {
+    hintPicture->setVisible(true);
+    hintPicture->stopAllActions();
+    hintPicture->runAction(
+        EaseSineIn::create(ScaleTo::create(0.3f, DesignFactors::x(), DesignFactors::y())));
+}
+
+void Cutting_common::hideHintPicture() {
+    hintPicture->setVisible(false);
+    hintPicture->setScale(0);
+}
+
+void Cutting_common::setTopButtonsVisible(bool visible) {
+    for (Sprite* button : {levelButton, nextButton, prevButton}) {
+        button->setVisible(visible);
+    }
+}
+
+void Cutting_common::parkTopButtons() {
+    for (Sprite* button : {levelButton, prevButton, nextButton}) {
+        surgery::park(button);
+    }
+}
+
+void Cutting_common::EnabledKeyBack(float) {
+    surgery::addKeyListener(
+        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
+}
+
+void Cutting_common::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("use some cotton.mp3");
+}
+
+void Cutting_common::TouchManageFalse(float) {
+    TouchManage = false;
+}
+
+void Cutting_common::Touch_Enable(float) {
+    surgery::setWholeDispatch(true);
+}
+
+void Cutting_common::Touch_Disable() {
+    surgery::setWholeDispatch(false);
+}
+
+bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
+    touchPoint = surgery::touchInNode(this, touch);
+    if (TouchManage) {
+        return false;
+    }
+    pressTopButtons();
+    pickTool();
+    return true;
+}
+
+void Cutting_common::pressTopButtons() {
+    Scene* next = nullptr;
+    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
+        surgery::pressTopButton(this, levelButton);
+        next = Level_screen::createScene();
+    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
+        surgery::pressTopButton(this, nextButton);
+        RunningLevel = RunningLevel + 1;
+        next = LoadingScene::createScene();
+    } else if (prevButton->getBoundingBox().containsPoint(touchPoint)) {
+        surgery::pressTopButton(this, prevButton);
+        RunningLevel = RunningLevel - 1;
+        next = LoadingScene::createScene();
+    }
+    if (next) {
+        Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
+    }
+}
+
+void Cutting_common::pickTool() {
+    auto pickable = [this](Sprite* tool) {
+        return tool->getOpacity() == 250 && tool->getBoundingBox().containsPoint(touchPoint);
+    };
+    const float mean = DesignFactors::mean();
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (pickable(cotton)) {
+        audio->playEffect("tap button.mp3");
+        hint_cutting->RoundHint(design(370, 840), 0);
+        showHintPicture();
+        cotton->stopAllActions();
+        cotton->setScale(mean);
+        cottonHeld = true;
+    } else if (pickable(knife)) {
+        surgery::playGatedVoice(this, voiceBusy, "use a knife to make a cut.mp3");
+        audio->playEffect("tap button.mp3");
+        hintPicture->setTexture(hintPictureFor(2));
+        showHintPicture();
+        knifeHeld = true;
+    } else if (pickable(firstHalf)) {
+        surgery::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
+        audio->playEffect("tap button.mp3");
+        hint_cutting->RoundHint(design(340, 630), 0);
+        hintPicture->setTexture(hintPictureFor(3));
+        showHintPicture();
+        firstHalf->stopAllActions();
+        firstHalf->setScale(0.8f * mean);
+        firstHalfHeld = true;
+    } else if (pickable(secondHalf)) {
+        surgery::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
+        audio->playEffect("tap button.mp3");
+        hintPicture->setTexture(hintPictureFor(3));
+        showHintPicture();
+        secondHalf->stopAllActions();
+        secondHalf->setScale(0.8f * mean);
+        secondHalfHeld = true;
+        hint_cutting->RoundHint(design(400, 630), 0);
+    }
+}
+
+void Cutting_common::onTouchesMoved(Touch* touch, Event*) {
+    touchPoint = surgery::touchInNode(this, touch);
+    previousTouch = touch->getPreviousLocation();
+    if (cottonHeld) {
+        moveCotton();
+    }
+    if (knifeHeld) {
+        moveKnife();
+    }
+    if (knifePlaced && knifeInCut->getBoundingBox().containsPoint(touchPoint)) {
+        drawCut();
+    }
+    if (firstHalfHeld) {
+        moveFirstHalf();
+    }
+    if (secondHalfHeld) {
+        moveSecondHalf();
+    }
+}
+
+void Cutting_common::onTouchesEnded(Touch* touch, Event*) {
+    touchPoint = surgery::touchInNode(this, touch);
+    setTopButtonsVisible(true);
+    if (cottonHeld) {
+        hint_cutting->HideRoundHint();
+        cotton->setOpacity(250);
+        cottonHeld = false;
+        hideHintPicture();
+        cotton->runAction(Show::create());
+        surgery::park(cottonInHand);
+    }
+    if (knifeHeld) {
+        hint_cutting->HideHint();
+        knifeHeld = false;
+        knife->setVisible(true);
+        surgery::park(knifeInHand);
+        knife->setOpacity(250);
+        hideHintPicture();
+        knife->runAction(MoveTo::create(0.2f, design(316, 238)));
+    } else if (knifePlaced && !knife->isVisible() && knifeInCut->isVisible() &&
+               !hand->isVisible()) {
+        hand->stopAllActions();
+        hand->setVisible(true);
+        const Vec2 start(knifeInCut->getPositionX() - 50 * DesignFactors::x(),
+                         knifeInCut->getPositionY());
+        hand->runAction(RepeatForever::create(
+            Sequence::create(Place::create(start), MoveTo::create(1.0f, design(450, 351)),
+                             DelayTime::create(0.15f), nullptr)));
+    }
+    for (auto [held, half, inHand] : {std::tuple{&firstHalfHeld, firstHalf, firstHalfInHand},
+                                      std::tuple{&secondHalfHeld, secondHalf, secondHalfInHand}}) {
+        if (*held) {
+            hint_cutting->HideRoundHint();
+            hideHintPicture();
+            *held = false;
+            half->setVisible(true);
+            surgery::park(inHand);
+        }
+    }
+    log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
+}
+
+void Cutting_common::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
+    if (keyCode != surgery::kBackKey) {
+        return;
+    }
+    unscheduleAllCallbacks();
+    AudioEngine::getInstance()->stopAllEffects();
+    Level_screen::open(1.0f);
+}
+
+void Cutting_common::appre() {
+    if (voiceBusy) {
+        return;
+    }
+    surgery::playGatedVoice(this, voiceBusy,
+                            (Random::next() & 1u) ? "great job.mp3" : "fantastic.mp3");
+}
+
+void Cutting_common::Particle_Show() {
+    appre();
+    const float mean = DesignFactors::mean();
+    completionBurst =
+        surgery::addBurst(this, "ToolCompleteParticle.plist", design(375, 630), 20, mean);
+    AudioEngine::getInstance()->playEffect("particle 1.mp3");
+}
