@@ -7,6 +7,7 @@
 #include "app/GameGlobals.h"
 #include "app/GoogleAnalytics.h"
 #include "app/JavaBridgeCall.h"
+#include "app/JavaClasses.h"
 #include "app/SkeletonDataCache.h"
 #include "app/SplashScreen.h"
 #include "app/StoredSettings.h"
@@ -110,5 +111,6 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::ShowFullScreenAd() {
-    JavaBridgeCall::staticVoid("org/tessaly/lib/TessalyActivity", "showInterstitialAd", "()V");
+    JavaBridgeCall::staticVoid(JavaClasses::kTessalyActivity, "showInterstitialAd",
+                               JavaClasses::kVoid);
 }

@@ -3,10 +3,8 @@
 #include "app/AppConfig.h"
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
-#include "app/demoClass.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -15,7 +13,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
@@ -27,9 +24,7 @@
 using namespace engine;
 
 Scene* Email_Popup::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(Email_Popup::create());
-    return scene;
+    return createSceneWith(Email_Popup::create());
 }
 
 Email_Popup* Email_Popup::create() {
@@ -37,12 +32,9 @@ Email_Popup* Email_Popup::create() {
 }
 
 bool Email_Popup::init() {
-    if (!Layer::init()) {
+    if (!initScreen("Plimsett : Email_Popup")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("Plimsett : Email_Popup");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     topOffset = 0;
     Director::getInstance()->getTextureCache()->removeAllTextures();
@@ -142,12 +134,5 @@ void Email_Popup::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != kBackKey) {
         return;
     }
-    DisableTouch();
-    DisableKeyBack();
-    AudioEngine::getInstance()->stopAllEffects();
-    Level_screen::open(1.0f);
-}
-
-void Email_Popup::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("");
+    backToLevelSelect();
 }

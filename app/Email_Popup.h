@@ -16,7 +16,6 @@ public:
     static Email_Popup* create();
     bool init() override;
 
-    void Start_Vocal(float dt);
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "app/JavaBridgeCall.h"
+#include "app/JavaClasses.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-constexpr const char* kAnalyticsClass = "org/tessaly/lib/TessalyGoogleAnalytics";
+constexpr const char* kAnalyticsClass = JavaClasses::kAnalytics;
 constexpr const char* kTag = "GoogleAnalyticsJni";
 
 // Looks the method up; logs the miss the way the tracker's bridge always has.
@@ -26,7 +27,7 @@ extern "C" {
 
 void Java_org_tessaly_lib_TessalyGoogleAnalytics_setTrackerWithTrackingIdJni(
     const char* trackingId) {
-    constexpr const char* kSignature = "(Ljava/lang/String;)V";
+    constexpr const char* kSignature = JavaClasses::kStringArg;
     if (lookUp("setTrackerWithTrackingId", kSignature)) {
         engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "setTrackerWithTrackingId",
                                                  kSignature, std::string(trackingId));
@@ -34,7 +35,7 @@ void Java_org_tessaly_lib_TessalyGoogleAnalytics_setTrackerWithTrackingIdJni(
 }
 
 void Java_org_tessaly_lib_TessalyGoogleAnalytics_sendScreenJni(const char* screenName) {
-    constexpr const char* kSignature = "(Ljava/lang/String;)V";
+    constexpr const char* kSignature = JavaClasses::kStringArg;
     engine::Log::writeTagged(engine::Log::DEBUG, kTag, "called");
     if (lookUp("sendScreen", kSignature)) {
         engine::JavaBridge::callStaticVoidMethod(kAnalyticsClass, "sendScreen", kSignature,

@@ -4,7 +4,6 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/LevelDispatch.h"
 #include "app/LevelStory.h"
 #include "app/demoClass.h"
@@ -14,18 +13,16 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundAction.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
 Scene* IntroductionScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(IntroductionScreen::create());
-    return scene;
+    return createSceneWith(IntroductionScreen::create());
 }
 
 IntroductionScreen* IntroductionScreen::create() {
@@ -33,12 +30,9 @@ IntroductionScreen* IntroductionScreen::create() {
 }
 
 bool IntroductionScreen::init() {
-    if (!Layer::init()) {
+    if (!initScreen("Orrowick : IntroductionScreen")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("Orrowick : IntroductionScreen");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     createKeyListener();
     createTouchListener();
@@ -135,8 +129,4 @@ void IntroductionScreen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode == kBackKey) {
         leave(Exit::BACK_KEY);
     }
-}
-
-void IntroductionScreen::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("");
 }

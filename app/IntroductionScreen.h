@@ -20,7 +20,6 @@ public:
 
     void Create_PlayArea(float dt);
     void level_transfer();
-    void Start_Vocal(float dt);
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;

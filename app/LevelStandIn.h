@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/ShellLayer.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
+class Scene;
 class Sprite;
-}
+}  // namespace engine
 
 // What a level's first scene is before the level itself is built: the level's top buttons
 // (level select, previous and next level) and the back key, nothing else.
@@ -18,13 +18,6 @@ public:
 protected:
     // Level 1 has no previous level; its next button sits at x 177.
     explicit LevelStandIn(int level) : levelNumber(level) {}
-
-    // A new scene holding `layer`.
-    static engine::Scene* sceneWith(LevelStandIn* layer) {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(layer);
-        return scene;
-    }
 
 private:
     // The standard press of a top button; `nextLevel` 0 leaves for the level select.

@@ -5,7 +5,6 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/LoadingScene.h"
 #include "app/MainScreen.h"
 #include "app/demoClass.h"
@@ -19,13 +18,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/TapEffects.h"
 #include "toolkit/TransitionRoundFade.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
@@ -46,9 +45,7 @@ void setPageFlags(int page) {
 }  // namespace
 
 Scene* Level_screen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(Level_screen::create());
-    return scene;
+    return createSceneWith(Level_screen::create());
 }
 
 Level_screen* Level_screen::create() {
@@ -70,12 +67,9 @@ int Level_screen::pageOfTile(int tile) {
 }
 
 bool Level_screen::init() {
-    if (!Layer::init()) {
+    if (!initScreen("Brisqueth : Level_screen")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("Brisqueth : Level_screen");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     createKeyListener();
     createTouchListener();
@@ -257,8 +251,4 @@ void Level_screen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     AudioEngine::getInstance()->stopAllEffects();
     Director::getInstance()->replaceScene(
         TransitionRoundFade::create(1.0f, MainScreen::createScene()));
-}
-
-void Level_screen::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("");
 }

@@ -23,7 +23,6 @@ public:
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-    void Start_Vocal(float dt);
 
     static constexpr int kTiles = 13;
     static constexpr int kPages = 4;

@@ -5,7 +5,6 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/IntroductionScreen.h"
 #include "app/demoClass.h"
 #include "engine/actions/DelayTime.h"
@@ -19,17 +18,15 @@
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/TransitionRoundFade.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
 Scene* LoadingScene::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(LoadingScene::create());
-    return scene;
+    return createSceneWith(LoadingScene::create());
 }
 
 LoadingScene* LoadingScene::create() {
@@ -37,12 +34,9 @@ LoadingScene* LoadingScene::create() {
 }
 
 bool LoadingScene::init() {
-    if (!Layer::init()) {
+    if (!initScreen("Quellmarch : LoadingScene")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("Quellmarch : LoadingScene");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     const Size win = Director::getInstance()->getWinSize();
     const float xf = DesignFactors::x();

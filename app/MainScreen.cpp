@@ -5,7 +5,6 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Level_screen.h"
 #include "app/StoredSettings.h"
 #include "app/demoClass.h"
@@ -24,7 +23,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/RenderTexture.h"
@@ -33,6 +31,7 @@
 #include "toolkit/SetAnimationAction.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SoundAction.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
@@ -49,9 +48,7 @@ std::string formatted(const char* format, int value) {
 }  // namespace
 
 Scene* MainScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(MainScreen::create());
-    return scene;
+    return createSceneWith(MainScreen::create());
 }
 
 MainScreen* MainScreen::create() {
@@ -59,12 +56,9 @@ MainScreen* MainScreen::create() {
 }
 
 bool MainScreen::init() {
-    if (!Layer::init()) {
+    if (!initScreen("Mirrowen : MainScreen")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("Mirrowen : MainScreen");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     particle = ParticleSetup::create();
     addChild(particle, 100);
@@ -249,9 +243,6 @@ void MainScreen::Button_Effects(float) {
     }
 }
 
-void MainScreen::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("");
-}
 
 bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);

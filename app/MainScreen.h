@@ -19,7 +19,6 @@ public:
     void setDressup();
     void HideDressup();
     void Button_Effects(float dt);
-    void Start_Vocal(float dt);
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;

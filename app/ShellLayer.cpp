@@ -1,5 +1,9 @@
 #include "app/ShellLayer.h"
 
+#include "app/GoogleAnalytics.h"
+#include "app/Level_screen.h"
+#include "app/demoClass.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -45,6 +49,29 @@ void ShellLayer::DisableKeyBack() {
     if (keyListener) {
         keyListener->setEnabled(false);
     }
+}
+
+void ShellLayer::Start_Vocal(float) {
+    AudioEngine::getInstance()->playEffect("");
+}
+
+bool ShellLayer::initScreen(const char* analyticsName) {
+    if (!Layer::init()) {
+        return false;
+    }
+    if (analyticsName) {
+        GoogleAnalytics::sendScreen(analyticsName);
+    }
+    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
+    demoClass::UlmPromotion_HideMoreButton();
+    return true;
+}
+
+void ShellLayer::backToLevelSelect() {
+    DisableTouch();
+    DisableKeyBack();
+    AudioEngine::getInstance()->stopAllEffects();
+    Level_screen::open(1.0f);
 }
 
 void ShellLayer::createKeyListener(float delay) {

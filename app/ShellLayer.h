@@ -23,11 +23,18 @@ public:
     void DisableTouch();
     void EnableKeyBack();
     void DisableKeyBack();
+    // The opening voice line: the shell's screens have none, so it plays the empty name.
+    void Start_Vocal(float dt);
 
     static constexpr engine::EventKeyboard::KeyCode kBackKey =
         engine::EventKeyboard::KeyCode::KEY_BACK;
 
 protected:
+    // Layer::init, then the screen's analytics name (null: none is sent), and the promotion
+    // popup and button hidden.
+    bool initScreen(const char* analyticsName);
+    // The back key's way to the level select: this screen's input off, every effect stopped.
+    void backToLevelSelect();
     // The key listener, bound to onKeyReleased and registered with this layer's priority; it
     // starts off and comes on `delay` seconds later.
     void createKeyListener(float delay = 1.0f);

@@ -5,16 +5,14 @@
 #include "app/StoredSettings.h"
 #include "app/demoClass.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
 Scene* SplashScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(SplashScreen::create());
-    return scene;
+    return createSceneWith(SplashScreen::create());
 }
 
 SplashScreen* SplashScreen::create() {

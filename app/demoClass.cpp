@@ -3,22 +3,14 @@
 #include "app/AppDelegate.h"
 #include "app/GameGlobals.h"
 #include "app/JavaBridgeCall.h"
+#include "app/JavaClasses.h"
 #include "app/StoredSettings.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
-namespace {
-
-constexpr const char* kAppActivity = "org/tessaly/cpp/AppActivity";
-constexpr const char* kSurfaceView = "org/tessaly/lib/TessalyGLSurfaceView";
-constexpr const char* kAndroidJni = "com/olvenmarsh/tessaly/jni/AndroidJNI";
-constexpr const char* kReturnsActivity = "()Lorg/tessaly/cpp/AppActivity;";
-constexpr const char* kVoid = "()V";
-constexpr const char* kStringArg = "(Ljava/lang/String;)V";
-
-}  // namespace
+using namespace JavaClasses;
 
 void demoClass::My_LanguageCodeIs(int code) {
     JavaBridgeCall::staticVoid(kAppActivity, "call_multilang", kStringArg, std::to_string(code));

@@ -2,10 +2,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "app/GoogleAnalytics.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
-#include "app/demoClass.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
@@ -15,7 +13,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -72,12 +69,9 @@ welldone* welldone::create() {
 }
 
 bool welldone::init() {
-    if (!Layer::init()) {
+    if (!initScreen("sarnevo : welldone")) {
         return false;
     }
-    GoogleAnalytics::sendScreen("sarnevo : welldone");
-    demoClass::UlmPromotion_ShowHomeScreenPopup(false);
-    demoClass::UlmPromotion_HideMoreButton();
 
     createKeyListener();
     createTouchListener(true);
@@ -194,16 +188,9 @@ void welldone::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != kBackKey) {
         return;
     }
-    DisableTouch();
-    DisableKeyBack();
-    AudioEngine::getInstance()->stopAllEffects();
-    Level_screen::open(1.0f);
+    backToLevelSelect();
 }
 
 void welldone::Tap_Sound() {
     AudioEngine::getInstance()->playEffect("tap button.mp3");
-}
-
-void welldone::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("");
 }

@@ -9,7 +9,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/SpriteBuilders.h"
 
@@ -80,9 +79,7 @@ HintAnimation* HintAnimation::create() {
 }
 
 Scene* HintAnimation::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 bool HintAnimation::init() {

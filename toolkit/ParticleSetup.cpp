@@ -5,9 +5,9 @@
 #include "app/DesignFactors.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "toolkit/SoundHelpers.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
@@ -23,9 +23,7 @@ ParticleSetup* ParticleSetup::create() {
 }
 
 Scene* ParticleSetup::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 // One timer per callback per node: a request while a burst waits keeps the waiting time.

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/Sprite.h"
 
@@ -83,6 +84,12 @@ Sprite* createSprite(Node* parent, const std::string& file, const Vec2& position
 
 Sprite* createSprite(Node* parent, const std::string& file, float x, float y, int z) {
     return createSprite(parent, file, Vec2(x, y), z);
+}
+
+Scene* createSceneWith(Node* layer) {
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
 }
 
 Sprite* createBackground(Node* parent, const char* file, const char* tallFile) {

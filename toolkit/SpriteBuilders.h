@@ -11,6 +11,7 @@
 namespace engine {
 class Label;
 class Node;
+class Scene;
 class Sprite;
 class Texture2D;
 }  // namespace engine
@@ -30,6 +31,9 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file,
                              const engine::Vec2& position, int z);
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y,
                              int z);
+
+// A new scene holding `layer`.
+engine::Scene* createSceneWith(engine::Node* layer);
 
 // A full-screen background at the window centre; the tall file (may be null) is used, unscaled,
 // only in the tall layout.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/FrameClock.h"
 
 namespace engine {
 
@@ -8,9 +9,6 @@ namespace engine {
 // accumulates in double precision so that very long repeats neither overflow nor stall.
 class ActionInterval : public FiniteTimeAction {
 public:
-    // A step this close to the end counts as the end, so 60 steps of 1/60 s finish a 1 s action.
-    static constexpr double kTimeEpsilon = 1e-6;
-
     bool initWithDuration(float duration);
     double getElapsed() const { return elapsed_; }
 

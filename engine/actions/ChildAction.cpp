@@ -16,7 +16,7 @@ void ChildAction::start(Node* target) {
 }
 
 void ChildAction::seek(double time) {
-    if (duration_ <= 0.0 || std::fabs(time - duration_) <= ActionInterval::kTimeEpsilon) {
+    if (duration_ <= 0.0 || std::fabs(time - duration_) <= kTimeEpsilon) {
         if (atEnd_) {
             return;
         }

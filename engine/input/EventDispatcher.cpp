@@ -89,6 +89,13 @@ void dropClaim(EventListener& listener, const Touch* touch) {
     claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
 }
 
+// Logs and refuses a listener that is registered already or has no callback.
+bool acceptsNew(const EventListener* listener) {
+    ENGINE_ASSERT(!listener->isRegistered(), "listener is registered already");
+    ENGINE_ASSERT(listener->checkAvailable(), "listener has no callback");
+    return !listener->isRegistered() && listener->checkAvailable();
+}
+
 void unregister(EventListener& listener) {
     listener.setRegistered(false);
     listener.setAssociatedNode(nullptr);
@@ -244,12 +251,7 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     ENGINE_ASSERT(listener != nullptr && node != nullptr, "listener and node must not be null");
-    if (listener == nullptr || node == nullptr) {
-        return;
-    }
-    ENGINE_ASSERT(!listener->isRegistered(), "listener is registered already");
-    ENGINE_ASSERT(listener->checkAvailable(), "listener has no callback");
-    if (listener->isRegistered() || !listener->checkAvailable()) {
+    if (listener == nullptr || node == nullptr || !acceptsNew(listener)) {
         return;
     }
     impl_->add(listener, node, 0);
@@ -258,12 +260,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
     ENGINE_ASSERT(listener != nullptr, "listener must not be null");
-    if (listener == nullptr) {
-        return;
-    }
-    ENGINE_ASSERT(!listener->isRegistered(), "listener is registered already");
-    ENGINE_ASSERT(listener->checkAvailable(), "listener has no callback");
-    if (listener->isRegistered() || !listener->checkAvailable()) {
+    if (listener == nullptr || !acceptsNew(listener)) {
         return;
     }
     impl_->add(listener, nullptr, fixedPriority);

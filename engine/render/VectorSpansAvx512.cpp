@@ -3,7 +3,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 // GCC 12's AVX-512 headers trip this warning on their own placeholder values.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 #include <cstring>
@@ -53,8 +55,8 @@ ENGINE_AVX512 inline __m512i blendOver(Wide s, __m512i dst) {
 
 // Texel pairs (a texel and its right-hand neighbour in one 64-bit lane) for pixels in the order
 // 0 1 4 5 8 9 12 13 | 2 3 6 7 10 11 14 15, weighed with each pixel's (left | right << 16)
-// weights and added to the sums: first[k] and second[k] get channels of pixels 4k and 4k+1
-// (from `pairsA`) and 4k+2 and 4k+3 (from `pairsB`) as 32 bits.
+// weights and added to the sums: in 128-bit lane k, `a` and `b` get the channels of pixels 4k
+// and 4k+1 (from `pairsA`), `c` and `d` those of 4k+2 and 4k+3 (from `pairsB`), 32 bits each.
 struct Sums {
     __m512i a, b, c, d;
 };

@@ -1,10 +1,14 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 namespace engine {
 
 Layer::Layer() = default;
+
+Layer::~Layer() = default;
 
 Layer* Layer::create() {
     return createAutoreleased<Layer>();

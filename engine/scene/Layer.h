@@ -2,13 +2,13 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventKeyboard.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Event;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
 class Touch;
 
 // Window-sized node placed by its lower-left corner. Its built-in touch and keypad switches route
@@ -37,6 +37,7 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
     Layer();
+    ~Layer() override;
 
     // A new, unregistered listener that routes touches to the handlers above.
     EventListenerTouchOneByOne* createTouchRoute(bool swallows);

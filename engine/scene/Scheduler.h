@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/FrameClock.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -19,8 +20,6 @@ namespace engine {
 // reference otherwise, so an owner must unschedule before it dies (Node does).
 class Scheduler {
 public:
-    static constexpr double kTimeEpsilon = 1e-6;
-
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;

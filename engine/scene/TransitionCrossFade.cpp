@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/FrameClock.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ void TransitionCrossFade::onEnter() {
 
 void TransitionCrossFade::step(float dt) {
     elapsed_ += dt;
-    const bool done = elapsed_ + Scheduler::kTimeEpsilon >= duration_;
+    const bool done = elapsed_ + kTimeEpsilon >= duration_;
     alpha_ = done ? 1.0f : static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     if (done) {
         unschedule(kStepKey);

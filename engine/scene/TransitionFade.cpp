@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FrameClock.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -41,8 +41,8 @@ void TransitionFade::onEnter() {
 void TransitionFade::step(float dt) {
     elapsed_ += dt;
     const double half = duration_ / 2.0;
-    const bool done = elapsed_ + Scheduler::kTimeEpsilon >= duration_;
-    if (!swapped_ && elapsed_ + Scheduler::kTimeEpsilon >= half) {
+    const bool done = elapsed_ + kTimeEpsilon >= duration_;
+    if (!swapped_ && elapsed_ + kTimeEpsilon >= half) {
         hideOutShowIn();
         swapped_ = true;
     }

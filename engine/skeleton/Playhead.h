@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::skeleton {
+#include "engine/base/FrameClock.h"
 
-// Frame times summed in double fall just short of round values (30 frames of 1/60 s make
-// 0.49999999999999994), so ends and loop boundaries are reached within this tolerance, the same
-// one actions and timers use.
-inline constexpr double kTimeEpsilon = 1e-6;
+namespace engine::skeleton {
 
 // Whole passes of a loop of length `length` (> 0) completed by time `time` (>= 0). Taken from
 // the remainder so that it agrees exactly with timeInLoop at loop boundaries.

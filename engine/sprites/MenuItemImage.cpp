@@ -23,10 +23,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile,
                                      const ccMenuCallback& callback) {
-    MenuItemImage* item = create();
-    return item && item->initWithNormalImage(normalFile, selectedFile, disabledFile, callback)
-               ? item
-               : nullptr;
+    return createAutoreleasedWith<MenuItemImage>([&](MenuItemImage& item) {
+        return item.initWithNormalImage(normalFile, selectedFile, disabledFile, callback);
+    });
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normalFile,

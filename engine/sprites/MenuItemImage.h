@@ -29,6 +29,8 @@ private:
     MenuItemImage() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 };
 
 }  // namespace engine

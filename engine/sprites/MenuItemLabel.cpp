@@ -5,8 +5,8 @@
 namespace engine {
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& callback) {
-    MenuItemLabel* item = createAutoreleased<MenuItemLabel>();
-    return item && item->initWithLabel(label, callback) ? item : nullptr;
+    return createAutoreleasedWith<MenuItemLabel>(
+        [&](MenuItemLabel& item) { return item.initWithLabel(label, callback); });
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const ccMenuCallback& callback) {

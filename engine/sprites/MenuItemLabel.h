@@ -26,8 +26,8 @@ public:
 
 private:
     MenuItemLabel() = default;
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     Node* label_ = nullptr;
     Color3B disabledColor_{126, 126, 126};

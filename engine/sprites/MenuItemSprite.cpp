@@ -9,9 +9,9 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected,
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const ccMenuCallback& callback) {
-    MenuItemSprite* item = createAutoreleased<MenuItemSprite>();
-    return item && item->initWithNormalSprite(normal, selected, disabled, callback) ? item
-                                                                                    : nullptr;
+    return createAutoreleasedWith<MenuItemSprite>([&](MenuItemSprite& item) {
+        return item.initWithNormalSprite(normal, selected, disabled, callback);
+    });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,

@@ -30,8 +30,8 @@ public:
 
 protected:
     MenuItemSprite() = default;
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     // Shows the picture that matches the state.
     void updateImagesVisibility();

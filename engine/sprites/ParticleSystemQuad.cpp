@@ -9,13 +9,13 @@
 namespace engine {
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    ParticleSystemQuad* system = createAutoreleased<ParticleSystemQuad>();
-    return system && system->initWithFile(plistFile) ? system : nullptr;
+    return createAutoreleasedWith<ParticleSystemQuad>(
+        [&](ParticleSystemQuad& system) { return system.initWithFile(plistFile); });
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
-    ParticleSystemQuad* system = createAutoreleased<ParticleSystemQuad>();
-    return system && system->initWithTotalParticles(count) ? system : nullptr;
+    return createAutoreleasedWith<ParticleSystemQuad>(
+        [&](ParticleSystemQuad& system) { return system.initWithTotalParticles(count); });
 }
 
 void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& transform) {

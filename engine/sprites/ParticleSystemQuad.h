@@ -17,8 +17,8 @@ public:
 
 private:
     ParticleSystemQuad() = default;
-    template <class T, class... Args>
-    friend T* createAutoreleased(Args&&... args);
+    template <class T, class Init>
+    friend T* createAutoreleasedWith(Init&& init);
 
     bool init() override { return initWithTotalParticles(0); }
 };

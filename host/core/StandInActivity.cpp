@@ -1,23 +1,12 @@
 #include "host/core/StandInActivity.h"
 
+#include "app/JavaClasses.h"
 #include "app/NativeExports.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace host {
-namespace {
-
-constexpr const char* kAppActivity = "org/tessaly/cpp/AppActivity";
-constexpr const char* kTessalyActivity = "org/tessaly/lib/TessalyActivity";
-constexpr const char* kSurfaceView = "org/tessaly/lib/TessalyGLSurfaceView";
-constexpr const char* kAndroidJni = "com/olvenmarsh/tessaly/jni/AndroidJNI";
-constexpr const char* kAnalytics = "org/tessaly/lib/TessalyGoogleAnalytics";
-
-constexpr const char* kReturnsActivity = "()Lorg/tessaly/cpp/AppActivity;";
-constexpr const char* kVoid = "()V";
-constexpr const char* kString = "(Ljava/lang/String;)V";
-
-}  // namespace
+using namespace JavaClasses;
 
 StandInActivity::~StandInActivity() {
     engine::Application::setUrlOpener(nullptr);
@@ -40,7 +29,7 @@ void StandInActivity::install() {
          {"hideMore", "showMore", "mainScreenTrue", "mainScreenFalse", "getInstance", "getAd"}) {
         registerMethod(kAppActivity, method, kReturnsActivity);
     }
-    registerMethod(kAppActivity, "call_multilang", kString);
+    registerMethod(kAppActivity, "call_multilang", kStringArg);
     // Instance methods of the advertising object that getAd() returns.
     for (const char* method : {"adshow", "adhide", "showRectAd", "hideRectAd"}) {
         registerMethod(kAppActivity, method, kVoid);
@@ -51,19 +40,19 @@ void StandInActivity::install() {
     registerMethod(kSurfaceView, "multitouchon", kVoid);
     registerMethod(kSurfaceView, "multitouchoff", kVoid);
 
-    registerMethod(kAndroidJni, "SaveImageToGallery", kString);
+    registerMethod(kAndroidJni, "SaveImageToGallery", kStringArg);
     registerMethod(kAndroidJni, "tessaResumeCallback", kVoid);
     if (!removedClasses_.count(kAndroidJni)) {
         // The phone's share sheet reports back once the picture was handed on.
         engine::JavaBridge::registerStaticMethod(
-            kAndroidJni, "SaveImageAndroidJNI", kString, [](const std::vector<engine::JValue>&) {
+            kAndroidJni, "SaveImageAndroidJNI", kStringArg, [](const std::vector<engine::JValue>&) {
                 Java_com_olvenmarsh_tessaly_jni_AndroidJNI_saveShareCallback(nullptr, nullptr);
                 return engine::JValue();
             });
     }
 
-    registerMethod(kAnalytics, "setTrackerWithTrackingId", kString);
-    registerMethod(kAnalytics, "sendScreen", kString);
+    registerMethod(kAnalytics, "setTrackerWithTrackingId", kStringArg);
+    registerMethod(kAnalytics, "sendScreen", kStringArg);
     registerMethod(kAnalytics, "sendEvent",
                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
     registerMethod(kAnalytics, "setCustomDimension", "(ILjava/lang/String;)V");

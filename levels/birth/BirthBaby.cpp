@@ -1,9 +1,11 @@
 #include "levels/birth/BirthBaby.h"
 
+#include "toolkit/SpriteBuilders.h"
+
 BirthBaby* BirthBaby::create() {
     return engine::createAutoreleased<BirthBaby>();
 }
 
 engine::Scene* BirthBaby::scene() {
-    return sceneWith(create());
+    return createSceneWith(create());
 }

@@ -1,9 +1,11 @@
 #include "levels/checkup/CheckupView.h"
 
+#include "toolkit/SpriteBuilders.h"
+
 CheckupView* CheckupView::create() {
     return engine::createAutoreleased<CheckupView>();
 }
 
 engine::Scene* CheckupView::scene() {
-    return sceneWith(create());
+    return createSceneWith(create());
 }

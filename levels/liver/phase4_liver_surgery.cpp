@@ -1,9 +1,11 @@
 #include "levels/liver/phase4_liver_surgery.h"
 
+#include "toolkit/SpriteBuilders.h"
+
 phase4_liver_surgery* phase4_liver_surgery::create() {
     return engine::createAutoreleased<phase4_liver_surgery>();
 }
 
 engine::Scene* phase4_liver_surgery::createScene() {
-    return sceneWith(create());
+    return createSceneWith(create());
 }

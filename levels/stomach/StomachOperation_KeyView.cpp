@@ -34,24 +34,16 @@ constexpr float kCutPath[31][2] = {
     {455, 519}, {458, 507}, {469, 497}, {469, 491}, {472, 476},  {472, 462}, {472, 449}, {468, 434},
     {464, 415}, {469, 399}, {461, 385}, {457, 376}, {4571, 363}, {447, 352}, {443, 344}};
 
-Vec2 design(float x, float y) {
-    return Vec2(x * DesignFactors::x(), y * DesignFactors::y());
-}
-
 // A picture of the stomach holder at a design position, at the design scale.
 Sprite* addPicture(Node* parent, const char* file, float x, float y, int z) {
     Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(design(x, y));
+    sprite->setPosition(surgery::design(x, y));
     sprite->setScale(DesignFactors::x(), DesignFactors::y());
     parent->addChild(sprite, z);
     return sprite;
 }
 
 }  // namespace
-
-RepeatForever* StomachOperation_KeyView::pulse(ActionInterval* up, ActionInterval* down) {
-    return RepeatForever::create(Sequence::create(up, down, nullptr));
-}
 
 StomachOperation_KeyView* StomachOperation_KeyView::create() {
     return createAutoreleased<StomachOperation_KeyView>();
@@ -139,7 +131,7 @@ void StomachOperation_KeyView::createPictures() {
     scalpelPanel = addPicture(stomachHolder, "opera_Opration_Scalpel_Panel 02.png", 117, 278, 0);
     scalpelPanel->setPositionY(278 * fy - 50);
     scalpelPanel->setOpacity(255);
-    scalpelPanel->runAction(pulse(ScaleTo::create(0.4f, 1.2f * mean), ScaleTo::create(0.4f, mean)));
+    scalpelPanel->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
     tweezersPanel =
         addPicture(stomachHolder, "StomachOperation_keyView_Tweezer_Panel.png", 421, 256, 10);
     tweezersPanel->setPositionY(256 * fy - 50);
@@ -155,7 +147,8 @@ void StomachOperation_KeyView::createPictures() {
     sign->setScale(1.0f, 0.8f);
     sign->setVisible(false);
     sign->runAction(
-        pulse(ScaleTo::create(0.4f, 1.1f * fx, 0.95f * fy), ScaleTo::create(0.4f, fx, 0.8f * fy)));
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.4f, 1.1f * fx, 0.95f * fy),
+                                               ScaleTo::create(0.4f, fx, 0.8f * fy), nullptr)));
     stomachPart =
         addPicture(stomachHolder, "StomachOperation_keyView_stomachPart.png", 338, 743, 5);
     cutLine = addPicture(stomachHolder, "StomachOperation_keyView_firstCut.png", 400, 660, 0);
@@ -291,11 +284,11 @@ void StomachOperation_KeyView::pickTool() {
         return panel->getOpacity() == 255 && panel->getBoundingBox().containsPoint(touchPoint);
     };
     const float mean = DesignFactors::mean();
-    const Vec2 cut = design(484, 521);
+    const Vec2 cut = surgery::design(484, 521);
     if (pickable(scalpelPanel)) {
         TapSound();
         showToolCard(nullptr);
-        hint_stomachkey->RoundHint(design(413, 646), 0);
+        hint_stomachkey->RoundHint(surgery::design(413, 646), 0);
         scalpelPanel->stopAllActions();
         scalpelPanel->setScale(mean);
         scalpelPanel->setLocalZOrder(10);
@@ -371,9 +364,9 @@ void StomachOperation_KeyView::startStrokeHint() {
     hand->stopAllActions();
     hand->setVisible(true);
     const Vec2 from(scalpel->getPositionX() - 50 * DesignFactors::x(), scalpel->getPositionY());
-    hand->runAction(RepeatForever::create(Sequence::create(MoveTo::create(1.0f, design(520, 356)),
-                                                           Place::create(from),
-                                                           DelayTime::create(0.15f), nullptr)));
+    hand->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(1.0f, surgery::design(520, 356)), Place::create(from),
+                         DelayTime::create(0.15f), nullptr)));
 }
 
 void StomachOperation_KeyView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

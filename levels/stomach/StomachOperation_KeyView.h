@@ -8,10 +8,7 @@
 
 namespace engine {
 class Event;
-class ActionInterval;
-class Node;
 class ParticleSystemQuad;
-class RepeatForever;
 class Scene;
 class Sprite;
 class Touch;
@@ -74,8 +71,6 @@ private:
     void moveTube();
     void spreadOintment();
     void startStrokeHint();
-    // The endless {up, down} scale pulse of a tool that is due.
-    static engine::RepeatForever* pulse(engine::ActionInterval* up, engine::ActionInterval* down);
 
     engine::Sprite* levelButton = nullptr;
     engine::Sprite* nextButton = nullptr;

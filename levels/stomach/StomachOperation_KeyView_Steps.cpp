@@ -16,18 +16,10 @@
 
 using namespace engine;
 
-namespace {
-
-Vec2 design(float x, float y) {
-    return Vec2(x * DesignFactors::x(), y * DesignFactors::y());
-}
-
-}  // namespace
-
 void StomachOperation_KeyView::moveScalpel() {
     setButtonsVisible(false);
-    scalpelPanel->setPosition(touchPoint + design(50, 50));
-    const Vec2 start = design(413, 646);
+    scalpelPanel->setPosition(touchPoint + surgery::design(50, 50));
+    const Vec2 start = surgery::design(413, 646);
     if (!scalpelPanel->getBoundingBox().intersectsRect(Rect(start.x, start.y, 50, 40))) {
         return;
     }
@@ -85,7 +77,7 @@ void StomachOperation_KeyView::cutMove() {
 
 void StomachOperation_KeyView::finishCut() {
     const float mean = DesignFactors::mean();
-    cutLine->setPosition(design(383, 673));
+    cutLine->setPosition(surgery::design(383, 673));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 0.5f);
     AudioEngine::getInstance()->playEffect("remove the object from the stomach now .mp3");
     scalpelPanel->setPosition(117 * DesignFactors::x(), 278 * DesignFactors::y() - 50);
@@ -93,14 +85,13 @@ void StomachOperation_KeyView::finishCut() {
     scalpelPanel->setOpacity(150);
     scalpel->setVisible(false);
     tweezersPanel->setOpacity(255);
-    tweezersPanel->runAction(
-        pulse(ScaleTo::create(0.4f, 1.2f * mean), ScaleTo::create(0.4f, mean)));
+    tweezersPanel->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
 }
 
 void StomachOperation_KeyView::moveTweezers() {
     setButtonsVisible(false);
-    tweezersPanel->setPosition(touchPoint + design(50, 50));
-    tipBox->setPosition(touchPoint + design(-20, 120));
+    tweezersPanel->setPosition(touchPoint + surgery::design(50, 50));
+    tipBox->setPosition(touchPoint + surgery::design(-20, 120));
     tweezersPanel->setLocalZOrder(20);
     if (!tipBox->getBoundingBox().intersectsRect(hint_stomachkey->ring->getBoundingBox())) {
         return;
@@ -108,7 +99,7 @@ void StomachOperation_KeyView::moveTweezers() {
     AudioEngine::getInstance()->playEffect("Kay Pick.mp3");
     hint_stomachkey->HideRoundHint();
     tweezersPanel->runAction(Sequence::create(
-        Place::create(design(570, 500)), MoveTo::create(0.3f, design(520, 500)),
+        Place::create(surgery::design(570, 500)), MoveTo::create(0.3f, surgery::design(520, 500)),
         DelayTime::create(0.2f), CallFunc::create([this] { Processing_Tool2(); }),
         DelayTime::create(1.5f), CallFunc::create([this] { Processing_Tool2_Step2(); }), nullptr));
     tubePanel->setOpacity(254);
@@ -119,10 +110,11 @@ void StomachOperation_KeyView::moveTweezers() {
 
 void StomachOperation_KeyView::Processing_Tool2() {
     tweezers2->setLocalZOrder(4);
-    tweezers2->setPosition(design(520, 500));
-    tweezers2->runAction(Sequence::create(MoveTo::create(0.5f, design(510, 500)),
-                                          MoveTo::create(0.5f, design(580, 500)), nullptr));
-    tray->runAction(MoveTo::create(0.5f, design(102, 372)));
+    tweezers2->setPosition(surgery::design(520, 500));
+    tweezers2->runAction(Sequence::create(MoveTo::create(0.5f, surgery::design(510, 500)),
+                                          MoveTo::create(0.5f, surgery::design(580, 500)),
+                                          nullptr));
+    tray->runAction(MoveTo::create(0.5f, surgery::design(102, 372)));
     tweezersPanel->setVisible(false);
     tweezersPanel->runAction(Hide::create());
     tweezers2->setVisible(true);
@@ -143,16 +135,16 @@ void StomachOperation_KeyView::Processing_Tool2_Step2() {
         nullptr));
     tweezers2->setLocalZOrder(25);
     tweezers2->runAction(
-        Sequence::create(MoveTo::create(0.6f, design(292, 426)), DelayTime::create(0.5f),
+        Sequence::create(MoveTo::create(0.6f, surgery::design(292, 426)), DelayTime::create(0.5f),
                          CallFunc::create([this] { Processing_Tool2_Step3(); }), nullptr));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 1.0f);
-    tweezers1->setPosition(design(292, 426));
+    tweezers1->setPosition(surgery::design(292, 426));
     tweezersPanel->setPosition(421 * DesignFactors::x(), 256 * DesignFactors::y() - 50);
 }
 
 void StomachOperation_KeyView::Processing_Tool2_Step3() {
     const float mean = DesignFactors::mean();
-    tubePanel->runAction(pulse(ScaleTo::create(0.5f, 1.1f * mean), ScaleTo::create(0.5f, mean)));
+    tubePanel->runAction(surgery::scalePulse(0.5f, 1.1f * mean, mean));
     tubePanel->setOpacity(255);
     if (object) {
         object->setVisible(false);
@@ -160,8 +152,8 @@ void StomachOperation_KeyView::Processing_Tool2_Step3() {
     tweezersPanel->setOpacity(150);
     tweezers2->setTexture(Director::getInstance()->getTextureCache()->addImage(
         "StomachOperation_keyView_moveTweezer_01.png"));
-    tweezers2->runAction(
-        Spawn::create(RotateTo::create(0.5f, 0), MoveTo::create(0.5f, design(384, 170)), nullptr));
+    tweezers2->runAction(Spawn::create(RotateTo::create(0.5f, 0),
+                                       MoveTo::create(0.5f, surgery::design(384, 170)), nullptr));
     tweezers2->setVisible(false);
     tweezersPanel->setVisible(true);
     tweezersPanel->runAction(
@@ -171,7 +163,7 @@ void StomachOperation_KeyView::Processing_Tool2_Step3() {
 
 void StomachOperation_KeyView::moveTube() {
     setButtonsVisible(false);
-    tubePanel->setPosition(touchPoint + design(-50, 50));
+    tubePanel->setPosition(touchPoint + surgery::design(-50, 50));
     tubePanel->setLocalZOrder(30);
     movingTube->setLocalZOrder(30);
     if (tubePanel->getBoundingBox().intersectsRect(Rect(470, 490, 20, 30))) {
@@ -192,11 +184,13 @@ void StomachOperation_KeyView::spreadOintment() {
 
     movingTube->setVisible(true);
     movingTube->stopAllActions();
-    movingTube->runAction(Sequence::create(
-        Spawn::create(RotateTo::create(0.0f, -90), Place::create(design(429, 745)), nullptr),
-        MoveTo::create(1.0f, design(476, 427)),
-        Spawn::create(MoveTo::create(0.4f, design(653, 235)), RotateTo::create(0.4f, 0), nullptr),
-        nullptr));
+    movingTube->runAction(
+        Sequence::create(Spawn::create(RotateTo::create(0.0f, -90),
+                                       Place::create(surgery::design(429, 745)), nullptr),
+                         MoveTo::create(1.0f, surgery::design(476, 427)),
+                         Spawn::create(MoveTo::create(0.4f, surgery::design(653, 235)),
+                                       RotateTo::create(0.4f, 0), nullptr),
+                         nullptr));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 3.0f);
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Tube_Opacity_Less), 2.0f);
     ointment->runAction(Sequence::create(FadeIn::create(2.0f), DelayTime::create(1.5f),
@@ -206,7 +200,7 @@ void StomachOperation_KeyView::spreadOintment() {
 
 void StomachOperation_KeyView::Particle_Show(float) {
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
-    surgery::addBurst(this, "ToolCompleteParticle.plist", design(480, 540), 200,
+    surgery::addBurst(this, "ToolCompleteParticle.plist", surgery::design(480, 540), 200,
                       DesignFactors::mean());
 }
 

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -35,10 +34,6 @@ constexpr const char* kHiddenSlots[] = {"Blanket", "pimpal",  "pimpal2", "pimpal
                                         "Dress_2", "pimpal4", "pimpal5", "Face_red",
                                         "red_eye", "Dress_3", "Dress_4", "red_eye2"};
 
-Vec2 design(float x, float y) {
-    return Vec2(x * DesignFactors::x(), y * DesignFactors::y());
-}
-
 }  // namespace
 
 Stomach_Operation_View* Stomach_Operation_View::create() {
@@ -56,7 +51,7 @@ float Stomach_Operation_View::raise() {
 }
 
 Vec2 Stomach_Operation_View::raised(float x, float y) {
-    return design(x, y) + Vec2(0, raise());
+    return surgery::design(x, y) + Vec2(0, raise());
 }
 
 bool Stomach_Operation_View::init() {
@@ -123,12 +118,12 @@ void Stomach_Operation_View::createTools() {
     const float fx = DesignFactors::x();
     const float fy = DesignFactors::y();
 
-    Tool_Panel = createSprite(this, "SOV_Panel.png", design(385, 135), 3);
-    IPad_Sprite = createSprite(this, "SOV_i-pad.png", design(412, 462), 0);
+    Tool_Panel = createSprite(this, "SOV_Panel.png", surgery::design(385, 135), 3);
+    IPad_Sprite = createSprite(this, "SOV_i-pad.png", surgery::design(412, 462), 0);
     IPad_Sprite->setScale(1.1f);
-    Light_Tool = createSprite(this, "SOV_light.png", design(805, 900), 7);
+    Light_Tool = createSprite(this, "SOV_light.png", surgery::design(805, 900), 7);
     Light_Tool->setScale(fx, fy * BTN_ScaleY);
-    Light_Target = createSprite(this, "SOV_Panel1.png", design(650, 800), 7);
+    Light_Target = createSprite(this, "SOV_Panel1.png", surgery::design(650, 800), 7);
     Light_Target->setScale(1.2f * fx, 1.5f * fy);
     Light_Target->setVisible(false);
     Light_Glow = createSprite(Light_Tool, "SOV_Light2.png", Vec2(179, 144), -1);
@@ -136,29 +131,29 @@ void Stomach_Operation_View::createTools() {
     char shadow[32];
     for (int tool = 0; tool < 2; ++tool) {
         std::snprintf(shadow, sizeof shadow, "SOV_Tool%d_shedow.png", tool + 1);
-        Tool_Shadow[tool] = createSprite(this, shadow, design(30, 450), 7);
+        Tool_Shadow[tool] = createSprite(this, shadow, surgery::design(30, 450), 7);
     }
-    Injection_Tool = createSprite(this, "SOV_Panel1.png", design(118, 232), 7);
+    Injection_Tool = createSprite(this, "SOV_Panel1.png", surgery::design(118, 232), 7);
     Injection_Tool->setOpacity(255);
-    Injection_Shot = createSprite(this, "Injection_01.png", design(95, 115), 7);
+    Injection_Shot = createSprite(this, "Injection_01.png", surgery::design(95, 115), 7);
     Injection_Shot->setAnchorPoint(Vec2(0.9f, 1.0f));
     Injection_Shot->setVisible(false);
-    Hit_Probe = createSprite(this, "SOV_Panel1.png", design(95, 115), 50);
+    Hit_Probe = createSprite(this, "SOV_Panel1.png", surgery::design(95, 115), 50);
     Hit_Probe->setVisible(false);
-    Bp_Tool = createSprite(this, "SOV_panel2.png", design(313, 233), 7);
+    Bp_Tool = createSprite(this, "SOV_panel2.png", surgery::design(313, 233), 7);
     Bp_Tool->setOpacity(150);
-    Bp_Device = createSprite(this, "SOVBlood-_presure1.png", design(313, 233), 9);
+    Bp_Device = createSprite(this, "SOVBlood-_presure1.png", surgery::design(313, 233), 9);
     Bp_Device->setScaleX(1.1f * fx);
     Bp_Device->setVisible(false);
-    Mouth_Tool_Drag = createSprite(this, "SOV_mouth-tools.png", design(665, 95), 13);
+    Mouth_Tool_Drag = createSprite(this, "SOV_mouth-tools.png", surgery::design(665, 95), 13);
     Mouth_Tool_Drag->setAnchorPoint(Vec2(0.5f, 0.8f));
     Mouth_Tool_Drag->setVisible(false);
-    Mouth_Tool = createSprite(this, "SOV_Panel4.png", design(660, 230), 6);
+    Mouth_Tool = createSprite(this, "SOV_Panel4.png", surgery::design(660, 230), 6);
     Mouth_Tool->setOpacity(150);
-    Saline_Tool = createSprite(this, "SOV_Panel3.png", design(456, 8), 6);
+    Saline_Tool = createSprite(this, "SOV_Panel3.png", surgery::design(456, 8), 6);
     Saline_Tool->setOpacity(150);
     Saline_Tool->setScale(fx, fy * BTN_ScaleY);
-    Saline_Bag = createSprite(this, "SOV_Panel3Move.png", design(557, 251), 10);
+    Saline_Bag = createSprite(this, "SOV_Panel3Move.png", surgery::design(557, 251), 10);
     Saline_Bag->setAnchorPoint(Vec2(0.9f, 0.7f));
     Saline_Bag->setVisible(false);
     Drip_Strip = createSprite(this, "SOV_strip.png", Vec2(563 * fx - 10, 480 * fy + raise()), 11);
@@ -166,7 +161,7 @@ void Stomach_Operation_View::createTools() {
     Injection_Tool->runAction(RepeatForever::create(Sequence::create(
         ScaleTo::create(0.5f, 0.9f * fx, 0.9f * fy), ScaleTo::create(0.5f, fx, fy), nullptr)));
 
-    Bp_Machine = createSprite(this, "SOV_trmprature-machin.png", design(30, 450), 1000);
+    Bp_Machine = createSprite(this, "SOV_trmprature-machin.png", surgery::design(30, 450), 1000);
     Bp_Machine->setAnchorPoint(Vec2(0, 0.5f));
     Bp_Machine->setVisible(false);
     Bp_Meter = ProgressTimer::create(Sprite::create("SOV_Blood-_presure_mitter_02.png"));

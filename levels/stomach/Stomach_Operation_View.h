@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/input/EventKeyboard.h"
-#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 

@@ -13,12 +13,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/TransitionRoundFade.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 using surgery::design;
@@ -49,9 +49,7 @@ Bandage_Common_View* Bandage_Common_View::create() {
 }
 
 Scene* Bandage_Common_View::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 bool Bandage_Common_View::init() {
@@ -88,24 +86,10 @@ bool Bandage_Common_View::init() {
 }
 
 void Bandage_Common_View::createTopButtons() {
-    levelButton = Sprite::create("Setting_Level.png");
-    levelButton->setPosition(60, 969);
-    addChild(levelButton, 5);
-    prevButton = Sprite::create("Setting_Prev.png");
-    prevButton->setPosition(159, 969);
-    addChild(prevButton, 5);
-    nextButton = Sprite::create("Setting_Next.png");
-    nextButton->setPosition(720, 969);
-    addChild(nextButton, 5);
-    if (RunningLevel == 1) {
-        prevButton->setVisible(false);
-        surgery::park(prevButton);
-    }
-    if (isIphone5) {
-        for (Sprite* button : {levelButton, prevButton, nextButton}) {
-            button->setScaleY(0.8f);
-        }
-    }
+    const surgery::TopButtons buttons = surgery::addIncisionTopButtons(this);
+    levelButton = buttons.level;
+    prevButton = buttons.prev;
+    nextButton = buttons.next;
 }
 
 void Bandage_Common_View::createPictures() {

@@ -93,6 +93,17 @@ void BloodScan::releaseKnob() {
     direction = Vec2::ZERO;
 }
 
+void BloodScan::createTopButtons(bool withPrevious) {
+    const surgery::TopButtons buttons =
+        surgery::addTopButtons(this, 969 + 2.5f * I5_Height, withPrevious);
+    levelButton = buttons.level;
+    prevButton = buttons.prev;
+    nextButton = buttons.next;
+    handHint = Sprite::create("Common_Indication_Hand.png");
+    handHint->setPosition(689, 180);
+    addChild(handHint, 100);
+}
+
 void BloodScan::pressTopButtons() {
     if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
         surgery::pressTopButton(this, levelButton);

@@ -48,6 +48,8 @@ protected:
     void releaseKnob();
     engine::Vec2 convert(engine::Touch* touch);
 
+    // The level, previous (when `withPrevious`) and next buttons, and the hand on the knob.
+    void createTopButtons(bool withPrevious);
     // Level, next and previous (when present) buttons, in that order.
     void pressTopButtons();
     // Leaves for `scene` through the round fade, leaving no covered scene on the stack.

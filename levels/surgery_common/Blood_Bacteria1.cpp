@@ -6,7 +6,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
@@ -33,9 +32,7 @@ Blood_Bacteria1* Blood_Bacteria1::create() {
 }
 
 Scene* Blood_Bacteria1::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 Vec2 Blood_Bacteria1::spotPosition(int spot) {
@@ -73,19 +70,7 @@ bool Blood_Bacteria1::init() {
         burst->stopSystem();
     }
 
-    const float top = 969 + 2.5f * I5_Height;
-    levelButton = Sprite::create("Setting_Level.png");
-    levelButton->setPosition(60, top);
-    addChild(levelButton, 5);
-    prevButton = Sprite::create("Setting_Prev.png");
-    prevButton->setPosition(159, top);
-    addChild(prevButton, 5);
-    nextButton = Sprite::create("Setting_Next.png");
-    nextButton->setPosition(720, top);
-    addChild(nextButton, 5);
-    handHint = Sprite::create("Common_Indication_Hand.png");
-    handHint->setPosition(689, 180);
-    addChild(handHint, 100);
+    createTopButtons(true);
 
     finishOpening(background, 1.23f);
     return true;

@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/SpriteBuilders.h"
@@ -31,9 +30,7 @@ Blood_Bacteria11* Blood_Bacteria11::create() {
 }
 
 Scene* Blood_Bacteria11::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 Vec2 Blood_Bacteria11::placePosition(int place) {
@@ -56,21 +53,10 @@ void Blood_Bacteria11::createPictures() {
     const float fy = DesignFactors::y();
     const float mean = DesignFactors::mean();
     const Size win = Director::getInstance()->getWinSize();
-    const float top = 969 + 2.5f * I5_Height;
 
-    levelButton = Sprite::create("Setting_Level.png");
-    levelButton->setPosition(60, top);
-    addChild(levelButton, 5);
-    nextButton = Sprite::create("Setting_Next.png");
-    nextButton->setPosition(720, top);
-    addChild(nextButton, 5);
-
+    createTopButtons(false);
     background = createSprite(this, "Blood_backgrounds_ipad.png", win.width / 2, win.height / 2);
     background->setScale(fx, fy);
-
-    handHint = Sprite::create("Common_Indication_Hand.png");
-    handHint->setPosition(689, 180);
-    addChild(handHint, 100);
 
     coin_set = 1;
     log("\ncoin_set => %d", coin_set);

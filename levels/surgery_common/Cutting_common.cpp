@@ -14,12 +14,12 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/TransitionRoundFade.h"
+#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 using surgery::design;
@@ -47,9 +47,7 @@ Cutting_common* Cutting_common::create() {
 }
 
 Scene* Cutting_common::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return createSceneWith(create());
 }
 
 bool Cutting_common::init() {
@@ -104,24 +102,10 @@ bool Cutting_common::init() {
 }
 
 void Cutting_common::createTopButtons() {
-    levelButton = Sprite::create("Setting_Level.png");
-    addChild(levelButton, 5);
-    levelButton->setPosition(60, 969);
-    prevButton = Sprite::create("Setting_Prev.png");
-    addChild(prevButton, 5);
-    prevButton->setPosition(159, 969);
-    nextButton = Sprite::create("Setting_Next.png");
-    addChild(nextButton, 5);
-    nextButton->setPosition(720, 969);
-    if (isIphone5) {
-        for (Sprite* button : {levelButton, prevButton, nextButton}) {
-            button->setScaleY(0.8f);
-        }
-    }
-    if (RunningLevel == 1) {
-        prevButton->setVisible(false);
-        surgery::park(prevButton);
-    }
+    const surgery::TopButtons buttons = surgery::addIncisionTopButtons(this);
+    levelButton = buttons.level;
+    prevButton = buttons.prev;
+    nextButton = buttons.next;
 }
 
 void Cutting_common::createIncisionPictures() {

@@ -1,6 +1,7 @@
 #include "levels/surgery_common/SurgeryShape.h"
 
 #include "app/DesignFactors.h"
+#include "app/GameGlobals.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
@@ -65,6 +66,36 @@ void pressTopButton(Node* layer, Sprite* button) {
     layer->unscheduleAllCallbacks();
     AudioEngine::getInstance()->stopAllEffects();
     TapSound();
+}
+
+TopButtons addTopButtons(Node* layer, float top, bool withPrevious) {
+    const auto add = [layer, top](const char* file, float x) {
+        Sprite* button = Sprite::create(file);
+        button->setPosition(x, top);
+        layer->addChild(button, 5);
+        return button;
+    };
+    TopButtons buttons;
+    buttons.level = add("Setting_Level.png", 60);
+    if (withPrevious) {
+        buttons.prev = add("Setting_Prev.png", 159);
+    }
+    buttons.next = add("Setting_Next.png", 720);
+    return buttons;
+}
+
+TopButtons addIncisionTopButtons(Node* layer) {
+    const TopButtons buttons = addTopButtons(layer, 969, true);
+    if (RunningLevel == 1) {
+        buttons.prev->setVisible(false);
+        park(buttons.prev);
+    }
+    if (isIphone5) {
+        for (Sprite* button : {buttons.level, buttons.prev, buttons.next}) {
+            button->setScaleY(0.8f);
+        }
+    }
+    return buttons;
 }
 
 void park(Node* node) {

@@ -47,6 +47,17 @@ bool hasAreaOnScreen(const engine::Node* node);
 // and update gone, every effect stopped and the tap sound. The caller then leaves.
 void pressTopButton(engine::Node* layer, engine::Sprite* button);
 
+struct TopButtons {
+    engine::Sprite* level = nullptr;
+    engine::Sprite* prev = nullptr;  // null when left out
+    engine::Sprite* next = nullptr;
+};
+// The level select, previous level and next level buttons at height `top`, at z 5.
+TopButtons addTopButtons(engine::Node* layer, float top, bool withPrevious);
+// The incision scene's and the bandaging layer's row: at 969, squeezed in the tall layout; in
+// level 1 the previous button is hidden and parked.
+TopButtons addIncisionTopButtons(engine::Node* layer);
+
 void park(engine::Node* node);
 
 // Forever {scale to `high` in `seconds`, scale to `low` in `seconds`}.

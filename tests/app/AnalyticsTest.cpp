@@ -16,13 +16,7 @@ using namespace shellroad;
 
 TEST(Analytics, EachNavigationSceneReportsOncePerVisit) {
     GameHarness game;
-    Level_screen* levels = toLevelSelect(game);
-    ASSERT_NE(levels, nullptr);
-    IntroductionScreen* intro = tileToIntroduction(game, levels, 2);
-    ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
-    phase_3* level = waitFor<phase_3>(game, 3);
+    phase_3* level = roadTo<phase_3>(game, 2);
     ASSERT_NE(level, nullptr);
     level->addChild(welldone::create(), 10000);
     game.advance(1.5);
@@ -38,13 +32,7 @@ TEST(Analytics, EachNavigationSceneReportsOncePerVisit) {
 
 TEST(Analytics, RatePromptReportsItself) {
     GameHarness game;
-    Level_screen* levels = toLevelSelect(game);
-    ASSERT_NE(levels, nullptr);
-    IntroductionScreen* intro = tileToIntroduction(game, levels, 13);
-    ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
-    ASSERT_NE(waitFor<Email_Popup>(game, 3), nullptr);
+    ASSERT_NE(roadTo<Email_Popup>(game, 13), nullptr);
     EXPECT_EQ(countOf(game.analyticsScreens(), "Plimsett : Email_Popup"), 1);
 }
 

@@ -5,7 +5,6 @@
 #include "app/Email_Popup.h"
 #include "app/GameGlobals.h"
 #include "app/welldone.h"
-#include "engine/platform/JavaBridge.h"
 #include "levels/ear/phase_3.h"
 #include "levels/stomach/Stomach_Operation_View.h"
 #include "tests/app/ShellRoad.h"
@@ -15,22 +14,14 @@ namespace {
 using harness::GameHarness;
 using namespace shellroad;
 
-int callsOf(const std::string& method) {
-    int count = 0;
-    for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
-        count += call.found && call.method == method;
-    }
-    return count;
-}
-
 TEST(BackKey, HomeHandsTheKeyToTheJavaSideOnceArmed) {
     GameHarness game;
     ASSERT_NE(toHome(game), nullptr);
     game.pressBack();
-    EXPECT_EQ(callsOf("getInstance"), 0);
+    EXPECT_EQ(foundCallsOf("getInstance"), 0);
     game.advance(1.1);
     game.pressBack();
-    EXPECT_EQ(callsOf("getInstance"), 1);
+    EXPECT_EQ(foundCallsOf("getInstance"), 1);
     game.advance(2.0);
     EXPECT_NE(game.find<MainScreen>(), nullptr);
 }
@@ -81,15 +72,9 @@ TEST(BackKey, IntroductionStartsTheLevelWithoutASound) {
 
 TEST(BackKey, RatePromptAndLevelsReturnToTheLevelSelect) {
     GameHarness game;
-    Level_screen* levels = toLevelSelect(game);
-    ASSERT_NE(levels, nullptr);
-    IntroductionScreen* intro = tileToIntroduction(game, levels, 13);
-    ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
-    ASSERT_NE(waitFor<Email_Popup>(game, 3), nullptr);
+    ASSERT_NE(roadTo<Email_Popup>(game, 13), nullptr);
     game.pressBack();
-    levels = waitFor<Level_screen>(game, 1.2);
+    Level_screen* levels = waitFor<Level_screen>(game, 1.2);
     ASSERT_NE(levels, nullptr);
 
     // Page 4 is shown: back to page 1 for tile 1.
@@ -98,11 +83,9 @@ TEST(BackKey, RatePromptAndLevelsReturnToTheLevelSelect) {
         tapIn(game, levels, kPrevArrow);
         game.advance(2.1);
     }
-    intro = tileToIntroduction(game, levels, 1);
+    IntroductionScreen* intro = tileToIntroduction(game, levels, 1);
     ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
-    ASSERT_NE(waitFor<Stomach_Operation_View>(game, 3), nullptr);
+    ASSERT_NE(okToLevel<Stomach_Operation_View>(game, intro), nullptr);
     game.advance(1.1);
     game.pressBack();
     EXPECT_NE(waitFor<Level_screen>(game, 1.2), nullptr);
@@ -110,13 +93,7 @@ TEST(BackKey, RatePromptAndLevelsReturnToTheLevelSelect) {
 
 TEST(BackKey, OnePressHeardByALevelAndItsPopupOpensOneLevelSelect) {
     GameHarness game;
-    Level_screen* levels = toLevelSelect(game);
-    ASSERT_NE(levels, nullptr);
-    IntroductionScreen* intro = tileToIntroduction(game, levels, 2);
-    ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
-    phase_3* level = waitFor<phase_3>(game, 3);
+    phase_3* level = roadTo<phase_3>(game, 2);
     ASSERT_NE(level, nullptr);
     welldone* popup = welldone::create();
     level->addChild(popup, 10000);

@@ -40,6 +40,10 @@ struct CacheFixture {
     std::vector<std::string> keptFlags;
 };
 
+void PrintTo(const CacheFixture& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void previousRun(int resetData, const std::vector<std::string>& names,
                  const std::vector<std::string>& flagged) {
     store()->setIntegerForKey("SpineResetData", resetData);
@@ -139,6 +143,10 @@ TEST(Launch, TellsTheJavaSideTheLanguageAndTheTracker) {
 struct FrameCase {
     float width, height;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class LaunchLayout : public testing::TestWithParam<FrameCase> {};
 

@@ -4,7 +4,6 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
-#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/app/ShellRoad.h"
@@ -125,11 +124,7 @@ TEST(LevelSelect, EveryOpeningRequestsAnInterstitial) {
     game.advance(1.0);
     tapIn(game, home, kPlayButton);
     ASSERT_NE(waitFor<Level_screen>(game, 1), nullptr);
-    int interstitials = 0;
-    for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
-        interstitials += call.found && call.method == "showInterstitialAd";
-    }
-    EXPECT_EQ(interstitials, 2);
+    EXPECT_EQ(foundCallsOf("showInterstitialAd"), 2);
 }
 
 }  // namespace

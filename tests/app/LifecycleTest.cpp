@@ -15,6 +15,10 @@ struct Switches {
     int effects;
 };
 
+void PrintTo(const Switches& s, std::ostream* os) {
+    *os << "music " << s.music << ", effects " << s.effects;
+}
+
 class BackgroundAndForeground : public testing::TestWithParam<Switches> {
 protected:
     void TearDown() override {

@@ -7,7 +7,6 @@
 #include "app/welldone.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/ProgressTimer.h"
@@ -19,14 +18,6 @@ namespace {
 
 using harness::GameHarness;
 using namespace shellroad;
-
-int interstitials() {
-    int count = 0;
-    for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
-        count += call.found && call.method == "showInterstitialAd";
-    }
-    return count;
-}
 
 // Opens a loading scene straight from the home scene, as a level's button would.
 LoadingScene* openLoading(GameHarness& game, int level) {
@@ -41,10 +32,10 @@ TEST(Loading, FillsItsBarInSevenSecondsAndAsksForAnAdEveryFourthVisit) {
     ASSERT_NE(toHome(game), nullptr);
     uiCounter.counter3 = 0;
     for (int visit = 1; visit <= 8; ++visit) {
-        const int before = interstitials();
+        const int before = foundCallsOf("showInterstitialAd");
         LoadingScene* loading = openLoading(game, 1);
         ASSERT_NE(loading, nullptr);
-        EXPECT_EQ(interstitials() - before, visit % 4 == 0 ? 1 : 0) << "visit " << visit;
+        EXPECT_EQ(foundCallsOf("showInterstitialAd") - before, visit % 4 == 0 ? 1 : 0) << "visit " << visit;
         if (visit == 1) {
             auto* bar = game.find<engine::ProgressTimer>();
             ASSERT_NE(bar, nullptr);
@@ -96,9 +87,10 @@ TEST(Introduction, TheOkButtonCutsTheNarrationShort) {
     ASSERT_NE(intro, nullptr);
     game.advance(2.0);
     tapIn(game, intro, kOkButton);
-    EXPECT_TRUE(engine::AudioEngine::getInstance()->recorder().playingEffects().empty() ||
-                engine::AudioEngine::getInstance()->recorder().playingEffects().back().file ==
-                    "tap button.mp3");
+    // The narration stops; only the tap sound plays on.
+    const auto& playing = engine::AudioEngine::getInstance()->recorder().playingEffects();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing.front().file, "tap button.mp3");
     EXPECT_EQ(countOf(game.soundsPlayed(), "VIEW 11 PREGNANT KITTY CHECK-UP_INTRO_2.mp3"), 0);
     EXPECT_NE(waitFor<CheckupView>(game, 1.5), nullptr);
     EXPECT_TRUE(lvl_next[2]);

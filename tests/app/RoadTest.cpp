@@ -86,8 +86,7 @@ engine::Node* roadToLevel(GameHarness& game, int tile) {
         ADD_FAILURE() << "no introduction for tile " << tile;
         return nullptr;
     }
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
+    tapOk(game, intro);
     return waitForLevel(game, tile, 3);
 }
 
@@ -113,6 +112,11 @@ struct PopupCase {
     float fade;     // of the plain fade to the loading scene
     int nextLevel;  // the level the road then opens; 0: the level select
 };
+
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.name << " (level " << c.level << ", button at " << c.button.x << "," << c.button.y
+        << ")";
+}
 
 class CompletionPopup : public testing::TestWithParam<PopupCase> {};
 
@@ -143,8 +147,7 @@ TEST_P(CompletionPopup, LeadsOnFromTheLevelsLastStep) {
     ASSERT_NE(waitFor<LoadingScene>(game, 2), nullptr);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 9);
     ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
+    tapOk(game, intro);
     EXPECT_NE(waitForLevel(game, c.nextLevel, 3), nullptr);
 }
 
@@ -178,8 +181,7 @@ TEST(RatePrompt, OpensTheStorePageAndLeadsToLevelTwelve) {
     ASSERT_NE(waitFor<LoadingScene>(game, 2), nullptr);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 9);
     ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
+    tapOk(game, intro);
     EXPECT_NE(waitFor<BirthBaby>(game, 3), nullptr);
 }
 
@@ -204,8 +206,7 @@ TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
     EXPECT_EQ(RunningLevel, 4);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 12);
     ASSERT_NE(intro, nullptr);
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
+    tapOk(game, intro);
     level = waitForLevel(game, 4, 3);
     ASSERT_NE(level, nullptr);
 

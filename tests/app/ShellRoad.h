@@ -9,6 +9,7 @@
 #include "app/LoadingScene.h"
 #include "app/MainScreen.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Node.h"
 #include "tests/harness/GameHarness.h"
 
@@ -94,16 +95,44 @@ inline IntroductionScreen* tileToIntroduction(harness::GameHarness& game, Level_
     return waitFor<IntroductionScreen>(game, 10);
 }
 
+// The introduction's OK button, once it is up.
+inline void tapOk(harness::GameHarness& game, IntroductionScreen* intro) {
+    game.advance(1.2);
+    tapIn(game, intro, kOkButton);
+}
+
 // The introduction's OK button once it is up; the level's first scene follows.
 template <class T>
 T* okToLevel(harness::GameHarness& game, IntroductionScreen* intro) {
-    game.advance(1.2);
-    tapIn(game, intro, kOkButton);
+    tapOk(game, intro);
     return waitFor<T>(game, 3);
 }
 
-inline int countOf(const std::vector<std::string>& names, const std::string& name) {
-    return static_cast<int>(std::count(names.begin(), names.end(), name));
+// From launch through the level select and `tile`'s introduction to the layer T that follows.
+template <class T>
+T* roadTo(harness::GameHarness& game, int tile) {
+    Level_screen* levels = toLevelSelect(game);
+    if (!levels) {
+        ADD_FAILURE() << "no level select";
+        return nullptr;
+    }
+    IntroductionScreen* intro = tileToIntroduction(game, levels, tile);
+    if (!intro) {
+        ADD_FAILURE() << "no introduction for tile " << tile;
+        return nullptr;
+    }
+    return okToLevel<T>(game, intro);
 }
+
+// Calls to the Java side's method `method` that found it.
+inline int foundCallsOf(const std::string& method) {
+    int count = 0;
+    for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
+        count += call.found && call.method == method;
+    }
+    return count;
+}
+
+using harness::countOf;
 
 }  // namespace shellroad

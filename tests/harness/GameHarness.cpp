@@ -127,4 +127,8 @@ const std::string& GameHarness::writablePath() const { return runtime_->writable
 
 engine::Image GameHarness::screenshot() { return runtime_->captureFrame(); }
 
+int countOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
 }  // namespace harness

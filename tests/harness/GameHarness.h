@@ -100,4 +100,7 @@ private:
     std::unique_ptr<host::GameRuntime> runtime_;
 };
 
+// How often `name` stands in `names` (sounds played, screens reported).
+int countOf(const std::vector<std::string>& names, const std::string& name);
+
 }  // namespace harness

@@ -159,6 +159,10 @@ struct ValueCase {
     std::function<float(const Node&)> read;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ValueActionsTest : public InstantActionsTest,
                          public ::testing::WithParamInterface<ValueCase> {};
 

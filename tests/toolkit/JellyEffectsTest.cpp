@@ -19,6 +19,10 @@ struct JellyCase {
     float endX, endY;
 };
 
+void PrintTo(const JellyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class JellyEffectsTest : public ToolkitTest, public ::testing::WithParamInterface<JellyCase> {
 protected:
     Sprite* tool() {

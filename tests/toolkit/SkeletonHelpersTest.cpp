@@ -81,6 +81,10 @@ struct DurationCase {
     float seconds;
 };
 
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << '"' << c.name << "\" " << c.seconds << " s";
+}
+
 class AnimationDurationTest : public SkeletonHelpersTest,
                               public ::testing::WithParamInterface<DurationCase> {};
 

@@ -34,6 +34,10 @@ struct OneShot {
     const char* file;
 };
 
+void PrintTo(const OneShot& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OneShotSoundsTest : public SoundHelpersTest, public ::testing::WithParamInterface<OneShot> {};
 
 TEST_P(OneShotSoundsTest, PlaysItsFileOnceWithPlainSettings) {

@@ -50,6 +50,10 @@ struct SpriteCase {
     int tag;
 };
 
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpriteOverloadsTest : public SpriteBuildersTest,
                             public ::testing::WithParamInterface<SpriteCase> {};
 

@@ -46,8 +46,9 @@ TEST_F(TransitionRoundFadeTest, PictureShrinksToItsOwnSizeAtTheMiddleAndGrowsBac
     ASSERT_FALSE(samples.empty());
     EXPECT_FLOAT_EQ(samples.front().scale, 17.0f);
     for (const Sample& s : samples) {
-        if (std::abs(s.time - 0.5) < 0.5 * kFrame)
+        if (std::abs(s.time - 0.5) < 0.5 * kFrame) {
             EXPECT_NEAR(s.scale, 1.0f, 0.6f);
+        }
         if (s.time < 0.5 - 1.5 * kFrame) {
             EXPECT_FALSE(s.incomingVisible) << s.time;
             EXPECT_TRUE(s.outgoingVisible) << s.time;

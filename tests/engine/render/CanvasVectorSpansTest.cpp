@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -24,9 +25,24 @@ Image noiseTexture(int w, int h, uint32_t seed) {
     return image;
 }
 
+// Clear corners, a soft rim and an opaque middle: long runs of clear and of opaque texels, which
+// the vector loops take shortcuts over.
+Image discTexture(int side) {
+    Image image(side, side);
+    const float r = side / 2.0f;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            const float a = std::clamp((r - d) / 5.0f, 0.0f, 1.0f);
+            auto ch = [a](float v) { return static_cast<uint8_t>(std::lround(v * a * 255)); };
+            image.setPixel(x, y, {ch(x / (side - 1.0f)), ch(y / (side - 1.0f)), ch(0.5f), ch(1)});
+        }
+    }
+    return image;
+}
+
 // Rotated, scaled, flipped, tinted and clipped quads, both samplings, over a busy background.
-Image drawScene() {
-    const Image texture = noiseTexture(37, 29, 3);
+Image drawScene(const Image& texture) {
     Image frame = noiseTexture(97, 83, 11);
     Canvas canvas(frame);
     std::mt19937 rng(5);
@@ -59,23 +75,26 @@ TEST_P(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
     if (pixel::bestVectorLevel() < GetParam()) {
         GTEST_SKIP() << "this processor lacks the loop";
     }
-    pixel::setVectorLevel(pixel::VectorLevel::None);
-    const Image scalar = drawScene();
-    pixel::setVectorLevel(GetParam());
-    ASSERT_EQ(pixel::vectorLevel(), GetParam());
-    const Image vector = drawScene();
-    ASSERT_EQ(scalar.width(), vector.width());
-    int differing = 0;
-    for (int y = 0; y < scalar.height(); ++y) {
-        for (int x = 0; x < scalar.width(); ++x) {
-            if (!(scalar.pixel(x, y) == vector.pixel(x, y)) && differing++ < 5) {
-                ADD_FAILURE() << "pixel " << x << "," << y << " per-pixel "
-                              << ::testing::PrintToString(scalar.pixel(x, y)) << " vector "
-                              << ::testing::PrintToString(vector.pixel(x, y));
+    for (const Image& texture : {noiseTexture(37, 29, 3), discTexture(40)}) {
+        SCOPED_TRACE(texture.width() == 40 ? "disc" : "noise");
+        pixel::setVectorLevel(pixel::VectorLevel::None);
+        const Image scalar = drawScene(texture);
+        pixel::setVectorLevel(GetParam());
+        ASSERT_EQ(pixel::vectorLevel(), GetParam());
+        const Image vector = drawScene(texture);
+        ASSERT_EQ(scalar.width(), vector.width());
+        int differing = 0;
+        for (int y = 0; y < scalar.height(); ++y) {
+            for (int x = 0; x < scalar.width(); ++x) {
+                if (!(scalar.pixel(x, y) == vector.pixel(x, y)) && differing++ < 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " per-pixel "
+                                  << ::testing::PrintToString(scalar.pixel(x, y)) << " vector "
+                                  << ::testing::PrintToString(vector.pixel(x, y));
+                }
             }
         }
+        EXPECT_EQ(differing, 0);
     }
-    EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CanvasVectorSpans,

@@ -191,7 +191,7 @@ inline void dragIn(GameHarness& game, engine::Node* layer, Vec2 from, Vec2 to,
     game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
 }
 
-// The five tools up to the mouth tool's drop, which pushes the probe scan.
+// The examination up to the mouth tool's drop, which pushes the probe scan.
 inline void examineToMouthTool(GameHarness& game, Stomach_Operation_View* exam) {
     // The child waits for the spoken instruction.
     ASSERT_TRUE(waitForSound(game, "give an injection.mp3", 5));

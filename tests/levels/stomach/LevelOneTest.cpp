@@ -9,6 +9,7 @@
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
 #include "engine/scene/Director.h"
+#include "levels/ear/phase_3.h"
 #include "tests/levels/stomach/LevelOneRoad.h"
 
 namespace {
@@ -79,6 +80,9 @@ TEST_P(LevelOne, PlaysFromTheFirstTileToTheCompletionPopup) {
             shellroad::tapIn(game, popup, shellroad::kPopupNext);
             EXPECT_EQ(RunningLevel, 2);
             ASSERT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+            IntroductionScreen* intro = shellroad::waitFor<IntroductionScreen>(game, 9);
+            ASSERT_NE(intro, nullptr);
+            EXPECT_NE(shellroad::okToLevel<phase_3>(game, intro), nullptr);
             break;
         }
         case PopupButton::kReplay: {
@@ -105,5 +109,26 @@ INSTANTIATE_TEST_SUITE_P(Runs, LevelOne,
                          [](const testing::TestParamInfo<RunCase>& info) {
                              return info.param.name;
                          });
+
+// The incision scene, the stomach layer and the bandaging layer all hear one back press; the
+// level select opens once.
+TEST(LevelOneBackKey, OnePressInsideTheIncisionSceneOpensOneLevelSelect) {
+    GameHarness game;
+    Stomach_Operation_View* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    examineToMouthTool(game, exam);
+    ASSERT_TRUE(findObject(game));
+    ASSERT_NE(lightToIncision(game), nullptr);
+    ASSERT_NE(incisionToStomach(game), nullptr);
+    const auto before = game.analyticsScreens().size();
+    game.pressBack();
+    ASSERT_NE(shellroad::waitFor<Level_screen>(game, 2), nullptr);
+    game.advance(1.0);
+    const auto screens = game.analyticsScreens();
+    EXPECT_EQ(shellroad::countOf(std::vector<std::string>(screens.begin() + before, screens.end()),
+                                 "Brisqueth : Level_screen"),
+              1);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+}
 
 }  // namespace

@@ -80,13 +80,13 @@ TEST_F(StomachOperationViewTest, OpeningHoldsInputBackAndSpeaksOnTime) {
     EXPECT_EQ(BTN_ScaleY, 1.0f);
     game.advance(0.55);
     EXPECT_EQ(heard("hey lets perform a stomach surgery.mp3"), 1);
-    // The back key is registered at 1 s but hears nothing while the dispatch is off (to 2 s).
-    game.advance(0.9);
+    // The back key's listener comes 1 s after opening.
     game.pressBack();
     game.advance(0.1);
-    EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(game.runningScene()), nullptr);
+    EXPECT_EQ(game.find<Stomach_Operation_View>(), exam);
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
     // A touch that begins before 3 s is refused, even when its moves go on after.
-    game.advance(1.0);
+    game.advance(1.9);
     const Vec2 from = onScreen(exam, kSyringe);
     const Vec2 to = onScreen(exam, kSyringeDrop);
     game.touchDown(from);
@@ -96,6 +96,7 @@ TEST_F(StomachOperationViewTest, OpeningHoldsInputBackAndSpeaksOnTime) {
     game.touchUp(to);
     EXPECT_EQ(heard("tap button.mp3"), 0);
     EXPECT_EQ(heard("Cat baby front_Surgery_Pain_Down.mp3"), 0);
+    ASSERT_NE(syringe(), nullptr);
     EXPECT_EQ(syringe()->getPosition(), Vec2(118, 232));
     EXPECT_EQ(heard("give an injection.mp3"), 1);
 }
@@ -121,7 +122,14 @@ TEST_F(StomachOperationViewTest, ToolsThatAreNotDueCannotBePicked) {
 
 TEST_F(StomachOperationViewTest, ASyringeLetGoShortJumpsHomeAndASecondPushDoesNothing) {
     ASSERT_TRUE(waitForSound(game, "give an injection.mp3", 5));
-    drag(kSyringe, {200, 300});
+    // The top buttons hide while a tool is dragged.
+    Sprite* levelButton = picture("Setting_Level.png");
+    game.touchDown(onScreen(exam, kSyringe));
+    game.touchMove(onScreen(exam, {150, 260}));
+    EXPECT_FALSE(levelButton->isVisible());
+    game.touchMove(onScreen(exam, {200, 300}));
+    game.touchUp(onScreen(exam, {200, 300}));
+    EXPECT_TRUE(levelButton->isVisible());
     game.step();
     EXPECT_EQ(syringe()->getPosition(), Vec2(118, 232));
     EXPECT_TRUE(picture("SOV_Tool1_shedow.png")->isVisible());

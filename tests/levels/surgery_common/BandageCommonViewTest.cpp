@@ -212,6 +212,10 @@ struct PrevCase {
     int levelAfterTap;
 };
 
+void PrintTo(const PrevCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", level after the tap " << c.levelAfterTap;
+}
+
 class BandagePrevButtonTest : public BandageCommonViewTest,
                               public ::testing::WithParamInterface<PrevCase> {};
 

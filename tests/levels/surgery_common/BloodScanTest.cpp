@@ -147,6 +147,10 @@ struct ProbeCase {
     int place;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* os) {
+    *os << "seed " << c.seed << ", object " << c.object << ", place " << c.place;
+}
+
 class ProbeScanFindTest : public BloodScanTest, public ::testing::WithParamInterface<ProbeCase> {};
 
 TEST_P(ProbeScanFindTest, FindsTheObjectAndPopsBack) {
@@ -272,6 +276,16 @@ struct LeaveCase {
     int levelAfter;
 };
 
+const char* wayName(Way way) {
+    static const char* const kWays[] = {"BackKey", "LevelButton", "NextButton", "PrevButton"};
+    return kWays[static_cast<int>(way)];
+}
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << (c.germScan ? "germ scan, " : "probe scan, ") << wayName(c.way) << ", level after "
+        << c.levelAfter;
+}
+
 class ScanLeaveTest : public BloodScanTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ScanLeaveTest, LeavesAStackOfOneScene) {
@@ -316,9 +330,7 @@ TEST_P(ScanLeaveTest, LeavesAStackOfOneScene) {
 }
 
 std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info) {
-    static const char* const kWays[] = {"BackKey", "LevelButton", "NextButton", "PrevButton"};
-    return std::string(info.param.germScan ? "germ" : "probe") +
-           kWays[static_cast<int>(info.param.way)];
+    return std::string(info.param.germScan ? "germ" : "probe") + wayName(info.param.way);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScanLeaveTest,

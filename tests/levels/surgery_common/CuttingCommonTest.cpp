@@ -237,6 +237,10 @@ struct HandOverCase {
     int organ;
 };
 
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", organ " << c.organ;
+}
+
 class CuttingCommonHandOverTest : public CuttingCommonTest,
                                   public ::testing::WithParamInterface<HandOverCase> {
 protected:

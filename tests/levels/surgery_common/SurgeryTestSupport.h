@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,9 +36,7 @@ inline engine::Sprite* spriteWith(
     return hit;
 }
 
-inline int countOf(const std::vector<std::string>& sounds, const std::string& file) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), file));
-}
+using harness::countOf;
 
 // The globals the surgery scenes read, as the levels leave them before these scenes open.
 inline void setSurgeryGlobals(int level, int organ) {
