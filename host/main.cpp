@@ -22,7 +22,8 @@ int fail(const std::string& message) {
 
 std::optional<std::string> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -43,10 +44,12 @@ int main(int argc, char** argv) {
     std::optional<host::Script> script;
     if (!options.scriptFile.empty()) {
         auto text = readFile(options.scriptFile);
-        if (!text) return fail("cannot read script " + options.scriptFile);
+        if (!text)
+            return fail("cannot read script " + options.scriptFile);
         auto result = host::Script::parse(*text);
         if (auto* error = std::get_if<host::ScriptError>(&result)) {
-            return fail(options.scriptFile + ":" + std::to_string(error->line) + ": " + error->message);
+            return fail(options.scriptFile + ":" + std::to_string(error->line) + ": " +
+                        error->message);
         }
         script = std::get<host::Script>(std::move(result));
     }
@@ -64,14 +67,17 @@ int main(int argc, char** argv) {
     std::optional<host::Trace> trace;
     if (!options.traceFile.empty()) {
         trace.emplace(options.traceFile);
-        if (!trace->isOpen()) return fail("cannot write trace " + options.traceFile);
+        if (!trace->isOpen())
+            return fail("cannot write trace " + options.traceFile);
     }
     runtime.launch();
 
-    if (!options.headless) return host::runDesktop(runtime, script ? &*script : nullptr);
+    if (!options.headless)
+        return host::runDesktop(runtime, script ? &*script : nullptr);
     if (script) {
         host::ScriptRunner runner(runtime);
-        if (!runner.run(*script)) return fail(runner.error());
+        if (!runner.run(*script))
+            return fail(runner.error());
     } else {
         runtime.advance(options.seconds);
     }

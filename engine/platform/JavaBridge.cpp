@@ -49,8 +49,9 @@ void JavaBridge::registerStaticMethod(const std::string& classPath, const std::s
 }
 
 void JavaBridge::unregisterClass(const std::string& classPath) {
-    std::erase_if(state().methods,
-                  [&classPath](const auto& entry) { return std::get<0>(entry.first) == classPath; });
+    std::erase_if(state().methods, [&classPath](const auto& entry) {
+        return std::get<0>(entry.first) == classPath;
+    });
 }
 
 void JavaBridge::unregisterAll() {

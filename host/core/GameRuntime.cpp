@@ -61,7 +61,8 @@ GameRuntime::GameRuntime(Config config) : config_(std::move(config)) {
     }
     std::filesystem::create_directories(writable);
     writablePath_ = writable.string();
-    if (writablePath_.back() != '/') writablePath_ += '/';
+    if (writablePath_.back() != '/')
+        writablePath_ += '/';
     engine::FileUtils::getInstance()->setWritablePath(writablePath_);
 
     engine::GLView::setDefaultFrameSize(config_.frameSize);
@@ -88,7 +89,8 @@ void GameRuntime::launch() {
     application_.reset(engine::Application::getInstance());
     application_->initGLContextAttrs();
     application_->applicationDidFinishLaunching();
-    if (config_.mountAssets) mountAssets();
+    if (config_.mountAssets)
+        mountAssets();
 }
 
 void GameRuntime::mountAssets() {
@@ -98,20 +100,26 @@ void GameRuntime::mountAssets() {
 
 void GameRuntime::step() {
     engine::Director::getInstance()->mainLoop(kFrameSeconds);
-    if (frameHook_) frameHook_();
+    if (frameHook_)
+        frameHook_();
 }
 
 void GameRuntime::frames(int count) {
-    for (int i = 0; i < count; ++i) step();
+    for (int i = 0; i < count; ++i)
+        step();
 }
 
-void GameRuntime::advance(double seconds) { frames(framesFor(seconds)); }
+void GameRuntime::advance(double seconds) {
+    frames(framesFor(seconds));
+}
 
 int GameRuntime::framesFor(double seconds) {
     return std::max(0, static_cast<int>(std::lround(seconds / kFrameSeconds)));
 }
 
-double GameRuntime::now() const { return engine::FrameClock::now(); }
+double GameRuntime::now() const {
+    return engine::FrameClock::now();
+}
 
 engine::Vec2 GameRuntime::designToFrame(engine::Vec2 design) const {
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
@@ -121,7 +129,9 @@ engine::Vec2 GameRuntime::designToFrame(engine::Vec2 design) const {
             (designSize.height - design.y) * frame.height / designSize.height};
 }
 
-engine::GLView* GameRuntime::view() const { return engine::Director::getInstance()->getOpenGLView(); }
+engine::GLView* GameRuntime::view() const {
+    return engine::Director::getInstance()->getOpenGLView();
+}
 
 void GameRuntime::touchDown(engine::Vec2 design, int id) {
     if (auto* v = view()) {
@@ -169,7 +179,9 @@ void GameRuntime::key(engine::EventKeyboard::KeyCode code) {
     step();
 }
 
-void GameRuntime::back() { key(engine::EventKeyboard::KeyCode::KEY_BACK); }
+void GameRuntime::back() {
+    key(engine::EventKeyboard::KeyCode::KEY_BACK);
+}
 
 engine::Image GameRuntime::captureFrame() {
     engine::Director* director = engine::Director::getInstance();
@@ -178,11 +190,13 @@ engine::Image GameRuntime::captureFrame() {
 }
 
 void GameRuntime::enterBackground() {
-    if (application_) application_->applicationDidEnterBackground();
+    if (application_)
+        application_->applicationDidEnterBackground();
 }
 
 void GameRuntime::enterForeground() {
-    if (application_) application_->applicationWillEnterForeground();
+    if (application_)
+        application_->applicationWillEnterForeground();
 }
 
 }  // namespace host

@@ -38,7 +38,8 @@ std::variant<HostOptions, std::string> HostOptions::parse(const std::vector<std:
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
@@ -46,15 +47,20 @@ std::variant<HostOptions, std::string> HostOptions::parse(const std::vector<std:
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--script") {
-            if (!value(options.scriptFile)) return arg + " needs a file";
+            if (!value(options.scriptFile))
+                return arg + " needs a file";
         } else if (arg == "--trace") {
-            if (!value(options.traceFile)) return arg + " needs a file";
+            if (!value(options.traceFile))
+                return arg + " needs a file";
         } else if (arg == "--assets") {
-            if (!value(options.assetsDir)) return arg + " needs a folder";
+            if (!value(options.assetsDir))
+                return arg + " needs a folder";
         } else if (arg == "--seed") {
-            if (!value(text) || !parseValue(text, options.seed)) return arg + " needs a whole number";
+            if (!value(text) || !parseValue(text, options.seed))
+                return arg + " needs a whole number";
         } else if (arg == "--frame") {
-            if (!value(text) || !parseFrame(text, options.frameSize)) return arg + " needs WIDTHxHEIGHT";
+            if (!value(text) || !parseFrame(text, options.frameSize))
+                return arg + " needs WIDTHxHEIGHT";
         } else if (arg == "--seconds") {
             if (!value(text) || !parseValue(text, options.seconds) || options.seconds < 0) {
                 return arg + " needs a number of seconds";

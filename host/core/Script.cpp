@@ -16,10 +16,10 @@ struct Shape {
 const std::map<std::string, Shape>& shapes() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Shape> table = {
-        {"wait", {K::WAIT, 1, false}},       {"tap", {K::TAP, 2, false}},
-        {"down", {K::DOWN, 2, false}},       {"move", {K::MOVE, 2, false}},
-        {"up", {K::UP, 2, false}},           {"drag", {K::DRAG, 5, false}},
-        {"back", {K::BACK, 0, false}},       {"screenshot", {K::SCREENSHOT, 0, true}},
+        {"wait", {K::WAIT, 1, false}}, {"tap", {K::TAP, 2, false}},
+        {"down", {K::DOWN, 2, false}}, {"move", {K::MOVE, 2, false}},
+        {"up", {K::UP, 2, false}},     {"drag", {K::DRAG, 5, false}},
+        {"back", {K::BACK, 0, false}}, {"screenshot", {K::SCREENSHOT, 0, true}},
         {"quit", {K::QUIT, 0, false}},
     };
     return table;
@@ -40,10 +40,12 @@ std::variant<Script, ScriptError> Script::parse(const std::string& text) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         std::istringstream words(line);
         std::string word;
-        if (!(words >> word) || word[0] == '#') continue;
+        if (!(words >> word) || word[0] == '#')
+            continue;
 
         auto shape = shapes().find(word);
         if (shape == shapes().end()) {
@@ -53,20 +55,23 @@ std::variant<Script, ScriptError> Script::parse(const std::string& text) {
         command.kind = shape->second.kind;
         command.line = number;
         std::vector<std::string> args;
-        for (std::string arg; words >> arg;) args.push_back(arg);
+        for (std::string arg; words >> arg;)
+            args.push_back(arg);
 
         if (shape->second.file) {
-            if (args.size() != 1) return ScriptError{number, word + " takes one file name"};
+            if (args.size() != 1)
+                return ScriptError{number, word + " takes one file name"};
             command.file = args[0];
         } else {
             if (static_cast<int>(args.size()) != shape->second.numbers) {
-                return ScriptError{number, word + " takes " + std::to_string(shape->second.numbers) +
-                                               " numbers"};
+                return ScriptError{
+                    number, word + " takes " + std::to_string(shape->second.numbers) + " numbers"};
             }
             std::vector<double> values;
             for (const std::string& arg : args) {
                 double value = 0;
-                if (!parseNumber(arg, value)) return ScriptError{number, "not a number: '" + arg + "'"};
+                if (!parseNumber(arg, value))
+                    return ScriptError{number, "not a number: '" + arg + "'"};
                 values.push_back(value);
             }
             switch (command.kind) {
@@ -87,7 +92,8 @@ std::variant<Script, ScriptError> Script::parse(const std::string& text) {
                 default:
                     break;
             }
-            if (command.seconds < 0) return ScriptError{number, "seconds must not be negative"};
+            if (command.seconds < 0)
+                return ScriptError{number, "seconds must not be negative"};
         }
         script.commands_.push_back(command);
     }

@@ -25,18 +25,22 @@ std::string className(const engine::Node& node) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+    if (name.rfind("engine::", 0) == 0)
+        name.erase(0, 8);
     return name;
 }
 
 // The running scene and the classes of the layers it holds: "Scene [SplashScreen]".
 std::string describeScene(engine::Scene* scene) {
-    if (!scene) return "(none)";
+    if (!scene)
+        return "(none)";
     std::string text = className(*scene) + " [";
     bool first = true;
     for (engine::Node* child : scene->getChildren()) {
-        if (!dynamic_cast<engine::Layer*>(child)) continue;
-        if (!first) text += ' ';
+        if (!dynamic_cast<engine::Layer*>(child))
+            continue;
+        if (!first)
+            text += ' ';
         text += className(*child);
         first = false;
     }
@@ -46,7 +50,8 @@ std::string describeScene(engine::Scene* scene) {
 std::string describeArgs(const std::vector<engine::JValue>& args) {
     std::string text;
     for (const engine::JValue& arg : args) {
-        if (!text.empty()) text += ", ";
+        if (!text.empty())
+            text += ", ";
         std::visit(
             [&text](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -66,17 +71,21 @@ std::string describeArgs(const std::vector<engine::JValue>& args) {
 }  // namespace
 
 Trace::Trace(const std::string& path) : out_(path) {
-    if (!out_) return;
+    if (!out_)
+        return;
     logObserver_ = engine::Log::addObserver([this](const engine::LogLine& line) {
         write(line.time, "log", line.tag.empty() ? line.text : line.tag + ": " + line.text);
     });
-    audioObserver_ = engine::AudioEngine::getInstance()->recorder().addObserver([this](const engine::AudioCall& call) {
-        write(call.time, "sound", call.op + (call.file.empty() ? "" : " \"" + call.file + "\""));
-    });
+    audioObserver_ = engine::AudioEngine::getInstance()->recorder().addObserver(
+        [this](const engine::AudioCall& call) {
+            write(call.time, "sound",
+                  call.op + (call.file.empty() ? "" : " \"" + call.file + "\""));
+        });
     bridgeObserver_ = engine::JavaBridge::addObserver([this](const engine::JavaCall& call) {
         const bool analytics = call.method == "sendScreen" || call.method == "sendEvent";
         write(call.time, analytics ? "analytics" : "bridge",
-              call.classPath + "." + call.method + call.signature + " (" + describeArgs(call.args) + ")");
+              call.classPath + "." + call.method + call.signature + " (" + describeArgs(call.args) +
+                  ")");
     });
     engine::Director::getInstance()->setSceneRunObserver([this](engine::Scene* scene) {
         write(engine::FrameClock::now(), "scene", describeScene(scene));
@@ -84,9 +93,12 @@ Trace::Trace(const std::string& path) : out_(path) {
 }
 
 Trace::~Trace() {
-    if (logObserver_ >= 0) engine::Log::removeObserver(logObserver_);
-    if (audioObserver_ >= 0) engine::AudioEngine::getInstance()->recorder().removeObserver(audioObserver_);
-    if (bridgeObserver_ >= 0) engine::JavaBridge::removeObserver(bridgeObserver_);
+    if (logObserver_ >= 0)
+        engine::Log::removeObserver(logObserver_);
+    if (audioObserver_ >= 0)
+        engine::AudioEngine::getInstance()->recorder().removeObserver(audioObserver_);
+    if (bridgeObserver_ >= 0)
+        engine::JavaBridge::removeObserver(bridgeObserver_);
     engine::Director::getInstance()->setSceneRunObserver(nullptr);
 }
 

@@ -45,7 +45,8 @@ public:
         SDL_Rect bounds = windowBounds();
         window_.reset(SDL_CreateWindow("Doctor Game", bounds.x, bounds.y, bounds.w, bounds.h,
                                        SDL_WINDOW_RESIZABLE));
-        if (!window_) return false;
+        if (!window_)
+            return false;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
         return renderer_ != nullptr;
     }
@@ -58,13 +59,16 @@ public:
                 case SDL_QUIT:
                     return false;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) touch(e.button.x, e.button.y, Phase::BEGIN);
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        touch(e.button.x, e.button.y, Phase::BEGIN);
                     break;
                 case SDL_MOUSEMOTION:
-                    if (e.motion.state & SDL_BUTTON_LMASK) touch(e.motion.x, e.motion.y, Phase::MOVE);
+                    if (e.motion.state & SDL_BUTTON_LMASK)
+                        touch(e.motion.x, e.motion.y, Phase::MOVE);
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) touch(e.button.x, e.button.y, Phase::END);
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        touch(e.button.x, e.button.y, Phase::END);
                     break;
                 case SDL_KEYUP:
                     if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE) {
@@ -83,11 +87,13 @@ public:
 
     void present() {
         engine::Canvas* frame = engine::Director::getInstance()->getRenderer()->getFrameCanvas();
-        if (!frame) return;
+        if (!frame)
+            return;
         const engine::Image& image = frame->target();
         if (!texture_ || textureWidth_ != image.width() || textureHeight_ != image.height()) {
             texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STREAMING, image.width(), image.height()));
+                                             SDL_TEXTUREACCESS_STREAMING, image.width(),
+                                             image.height()));
             textureWidth_ = image.width();
             textureHeight_ = image.height();
         }
@@ -102,7 +108,8 @@ private:
 
     void touch(int x, int y, Phase phase) {
         auto* view = engine::Director::getInstance()->getOpenGLView();
-        if (!view) return;
+        if (!view)
+            return;
         int w = 1, h = 1;
         SDL_GetWindowSize(window_.get(), &w, &h);
         const engine::Size frame = view->getFrameSize();
@@ -162,7 +169,8 @@ int runDesktop(GameRuntime& runtime, const Script* script) {
                 const Uint64 start = SDL_GetTicks64();
                 runtime.step();
                 const Uint64 spent = SDL_GetTicks64() - start;
-                if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+                if (spent < 16)
+                    SDL_Delay(static_cast<Uint32>(16 - spent));
             }
         }
         runtime.setFrameHook(nullptr);

@@ -78,10 +78,7 @@ bool Bandage_Common_View::init() {
     unschedule(schedule_selector(Bandage_Common_View::Touch_Enable));
     Touch_Disable();
     scheduleOnce(schedule_selector(Bandage_Common_View::Touch_Enable), 1.2f);
-    surgery::addTouchListener(
-        this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
-        [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
-        [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
+    addTouchListener();
     return true;
 }
 
@@ -161,28 +158,7 @@ void Bandage_Common_View::hintShow() {
 }
 
 void Bandage_Common_View::appre() {
-    if (voiceBusy) {
-        return;
-    }
-    surgery::playGatedVoice(this, voiceBusy,
-                            (Random::next() & 1u) ? "great job.mp3" : "fantastic.mp3");
-}
-
-void Bandage_Common_View::EnabledKeyBack(float) {
-    surgery::addKeyListener(
-        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
-}
-
-void Bandage_Common_View::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
-}
-
-void Bandage_Common_View::Touch_Disable() {
-    surgery::setWholeDispatch(false);
-}
-
-void Bandage_Common_View::TouchManageFalse(float) {
-    TouchManage = false;
+    surgery::playPraise(this, voiceBusy);
 }
 
 bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {

@@ -4,7 +4,7 @@
 
 #include "engine/input/EventKeyboard.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "levels/surgery_common/SurgeryLayer.h"
 
 namespace engine {
 class Event;
@@ -19,16 +19,16 @@ class welldone;
 // then the bandage, then the completion popup. The organ layer keeps it in a holder at scale 0
 // until its own work is done and then zooms it in; while the holder has no size the layer takes
 // no touch.
-class Bandage_Common_View : public engine::Layer {
+class Bandage_Common_View : public SurgeryLayer {
 public:
     static Bandage_Common_View* create();
     static engine::Scene* createScene();
     bool init() override;
 
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-    virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
     // The ring at the stitch point of the current count.
     void hintShow();
@@ -36,10 +36,6 @@ public:
     void Tool1_Complete(float dt = 0);
     void Tool_Stop(float dt = 0);
     void Tool2_Complete(float dt = 0);
-    void EnabledKeyBack(float dt = 0);
-    void Touch_Enable(float dt = 0);
-    void Touch_Disable();
-    void TouchManageFalse(float dt = 0);
 
     static constexpr int kStitches = 11;
 

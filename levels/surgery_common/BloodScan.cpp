@@ -43,19 +43,7 @@ void BloodScan::finishOpening(Sprite* background, float tallBackgroundScaleY) {
         setScaleY(0.8f);
         background->setScaleY(tallBackgroundScaleY);
     }
-    surgery::addTouchListener(
-        this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
-        [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
-        [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
-}
-
-void BloodScan::TouchManageFalse(float) {
-    TouchManage = false;
-}
-
-void BloodScan::EnabledKeyBack(float) {
-    surgery::addKeyListener(
-        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
+    addTouchListener();
 }
 
 void BloodScan::Entry_Sound(float) {}
@@ -65,14 +53,6 @@ void BloodScan::Start_Vocal(float) {}
 void BloodScan::SettouchEnableWithDuration(float seconds) {
     Touch_Disable();
     scheduleOnce(schedule_selector(BloodScan::Touch_Enable), seconds);
-}
-
-void BloodScan::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
-}
-
-void BloodScan::Touch_Disable() {
-    surgery::setWholeDispatch(false);
 }
 
 Vec2 BloodScan::convert(Touch* touch) {

@@ -5,7 +5,7 @@
 #include "engine/input/EventKeyboard.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "levels/surgery_common/SurgeryLayer.h"
 
 namespace engine {
 class Event;
@@ -17,18 +17,12 @@ class Touch;
 // What the probe scan and the germ scan share: the blocked opening, the joystick that steers
 // the lens, the top buttons, the back key and the way out. Each scan is pushed over an
 // examination and pops itself when its goal is met.
-class BloodScan : public engine::Layer {
+class BloodScan : public SurgeryLayer {
 public:
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-    virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event) = 0;
-    virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event) = 0;
+    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
 
-    void TouchManageFalse(float dt = 0);
-    void EnabledKeyBack(float dt = 0);
     void SettouchEnableWithDuration(float seconds);
-    void Touch_Enable(float dt = 0);
-    void Touch_Disable();
     // The per-frame lens mover.
     void flying(float dt = 0);
 
@@ -80,7 +74,4 @@ protected:
     engine::Sprite* overlay = nullptr;
     engine::Sprite* lens = nullptr;
     engine::Sprite* knob = nullptr;
-
-private:
-    // The examination underneath, the running scene when the scan was built.
 };

@@ -94,10 +94,7 @@ bool Cutting_common::init() {
     Touch_Disable();
     scheduleOnce(schedule_selector(Cutting_common::Touch_Enable), 1.2f);
 
-    surgery::addTouchListener(
-        this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
-        [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
-        [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
+    addTouchListener();
     return true;
 }
 
@@ -210,25 +207,8 @@ void Cutting_common::parkTopButtons() {
     }
 }
 
-void Cutting_common::EnabledKeyBack(float) {
-    surgery::addKeyListener(
-        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
-}
-
 void Cutting_common::Start_Vocal(float) {
     AudioEngine::getInstance()->playEffect("use some cotton.mp3");
-}
-
-void Cutting_common::TouchManageFalse(float) {
-    TouchManage = false;
-}
-
-void Cutting_common::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
-}
-
-void Cutting_common::Touch_Disable() {
-    surgery::setWholeDispatch(false);
 }
 
 bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
@@ -372,11 +352,7 @@ void Cutting_common::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
 }
 
 void Cutting_common::appre() {
-    if (voiceBusy) {
-        return;
-    }
-    surgery::playGatedVoice(this, voiceBusy,
-                            (Random::next() & 1u) ? "great job.mp3" : "fantastic.mp3");
+    surgery::playPraise(this, voiceBusy);
 }
 
 void Cutting_common::Particle_Show() {

@@ -4,7 +4,7 @@
 
 #include "engine/input/EventKeyboard.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "levels/surgery_common/SurgeryLayer.h"
 
 namespace engine {
 class Event;
@@ -22,22 +22,18 @@ class liver_surgery_phase4;
 // The incision scene shared by the stomach, heart and liver operations: cotton, knife and the
 // two scissors halves open the belly, then the organ layer chosen by `whichlevel` grows in and
 // plays the rest of the level by itself.
-class Cutting_common : public engine::Layer {
+class Cutting_common : public SurgeryLayer {
 public:
     static Cutting_common* create();
     static engine::Scene* createScene();
     bool init() override;
 
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-    virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
-    void EnabledKeyBack(float dt = 0);
     void Start_Vocal(float dt = 0);
-    void TouchManageFalse(float dt = 0);
-    void Touch_Enable(float dt = 0);
-    void Touch_Disable();
     // The knife becomes pickable once the cotton has rubbed the line.
     void tools_delay_call(float dt = 0);
     void WidenGap(float dt = 0);

@@ -6,6 +6,7 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -127,6 +128,13 @@ bool playGatedVoice(Node* owner, bool& busy, const std::string& file) {
     owner->scheduleOnce([&busy](float) { busy = false; }, 2.0f, "funSoundON");
     AudioEngine::getInstance()->playEffect(file);
     return true;
+}
+
+void playPraise(Node* owner, bool& busy) {
+    if (busy) {
+        return;
+    }
+    playGatedVoice(owner, busy, (Random::next() & 1u) ? "great job.mp3" : "fantastic.mp3");
 }
 
 }  // namespace surgery

@@ -71,5 +71,7 @@ engine::ParticleSystemQuad* addBurst(engine::Node* parent, const std::string& fi
 // A gated voice line plays only while `busy` is clear; it then sets it for 2.0 s (the owner's
 // "funSoundON" timer clears it). A line asked for while busy is dropped. True when it played.
 bool playGatedVoice(engine::Node* owner, bool& busy, const std::string& file);
+// "great job" or "fantastic" at random through the gate; while busy nothing is drawn or played.
+void playPraise(engine::Node* owner, bool& busy);
 
 }  // namespace surgery

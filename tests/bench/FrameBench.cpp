@@ -42,14 +42,17 @@ void BM_FrameStep(benchmark::State& state) {
                                         MoveBy::create(0.5f, Vec2(-10, 0)), nullptr);
                 break;
             case 1:
-                body = Sequence::create(ScaleTo::create(0.4f, 1.2f), ScaleTo::create(0.4f, 1.0f), nullptr);
+                body = Sequence::create(ScaleTo::create(0.4f, 1.2f), ScaleTo::create(0.4f, 1.0f),
+                                        nullptr);
                 break;
             default:
-                body = Sequence::create(FadeTo::create(0.3f, 100), FadeTo::create(0.3f, 255), nullptr);
+                body =
+                    Sequence::create(FadeTo::create(0.3f, 100), FadeTo::create(0.3f, 255), nullptr);
                 break;
         }
         node->runAction(RepeatForever::create(body));
-        if (i < 100) node->schedule(schedule_selector(TimedNode::tick), 0.1f);
+        if (i < 100)
+            node->schedule(schedule_selector(TimedNode::tick), 0.1f);
     }
     director->mainLoop(1.0f / 60.0f);
 

@@ -21,37 +21,58 @@ GameHarness::GameHarness(Options options) {
     config.mountAssets = options.mountAssets;
     config.drawing = options.drawing;
     runtime_ = std::make_unique<host::GameRuntime>(config);
-    if (options.beforeLaunch) options.beforeLaunch();
-    if (options.launch) runtime_->launch();
+    if (options.beforeLaunch)
+        options.beforeLaunch();
+    if (options.launch)
+        runtime_->launch();
 }
 
 GameHarness::~GameHarness() = default;
 
-void GameHarness::step() { runtime_->step(); }
-void GameHarness::frames(int count) { runtime_->frames(count); }
-void GameHarness::advance(double seconds) { runtime_->advance(seconds); }
-double GameHarness::now() const { return runtime_->now(); }
+void GameHarness::step() {
+    runtime_->step();
+}
+void GameHarness::frames(int count) {
+    runtime_->frames(count);
+}
+void GameHarness::advance(double seconds) {
+    runtime_->advance(seconds);
+}
+double GameHarness::now() const {
+    return runtime_->now();
+}
 
 bool GameHarness::waitUntil(const std::function<bool()>& predicate, double maxSeconds) {
     const int limit = host::GameRuntime::framesFor(maxSeconds);
     for (int i = 0; i <= limit; ++i) {
-        if (predicate()) return true;
-        if (i < limit) step();
+        if (predicate())
+            return true;
+        if (i < limit)
+            step();
     }
     return false;
 }
 
-void GameHarness::touchDown(engine::Vec2 point, int id) { runtime_->touchDown(point, id); }
-void GameHarness::touchMove(engine::Vec2 point, int id) { runtime_->touchMove(point, id); }
-void GameHarness::touchUp(engine::Vec2 point, int id) { runtime_->touchUp(point, id); }
-void GameHarness::tap(engine::Vec2 point) { runtime_->tap(point); }
+void GameHarness::touchDown(engine::Vec2 point, int id) {
+    runtime_->touchDown(point, id);
+}
+void GameHarness::touchMove(engine::Vec2 point, int id) {
+    runtime_->touchMove(point, id);
+}
+void GameHarness::touchUp(engine::Vec2 point, int id) {
+    runtime_->touchUp(point, id);
+}
+void GameHarness::tap(engine::Vec2 point) {
+    runtime_->tap(point);
+}
 
 void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     runtime_->drag(from, to, seconds);
 }
 
 void GameHarness::dragPath(const std::vector<engine::Vec2>& points, double secondsPerLeg) {
-    if (points.empty()) return;
+    if (points.empty())
+        return;
     touchDown(points.front());
     const int movesPerLeg = std::max(1, host::GameRuntime::framesFor(secondsPerLeg));
     for (size_t leg = 1; leg < points.size(); ++leg) {
@@ -62,7 +83,9 @@ void GameHarness::dragPath(const std::vector<engine::Vec2>& points, double secon
     touchUp(points.back());
 }
 
-void GameHarness::pressBack() { runtime_->back(); }
+void GameHarness::pressBack() {
+    runtime_->back();
+}
 
 engine::Scene* GameHarness::runningScene() const {
     return engine::Director::getInstance()->getRunningScene();
@@ -73,15 +96,18 @@ void GameHarness::visitNodes(const std::function<void(engine::Node*)>& visitor) 
         visitor(node);
         // Copy: a visitor may not change the tree, but a child list can be re-sorted.
         std::vector<engine::Node*> children = node->getChildren();
-        for (engine::Node* child : children) walk(child);
+        for (engine::Node* child : children)
+            walk(child);
     };
-    if (engine::Scene* scene = runningScene()) walk(scene);
+    if (engine::Scene* scene = runningScene())
+        walk(scene);
 }
 
 engine::Node* GameHarness::findByTag(int tag) const {
     engine::Node* hit = nullptr;
     visitNodes([&](engine::Node* n) {
-        if (!hit && n->getTag() == tag) hit = n;
+        if (!hit && n->getTag() == tag)
+            hit = n;
     });
     return hit;
 }
@@ -89,7 +115,8 @@ engine::Node* GameHarness::findByTag(int tag) const {
 engine::Node* GameHarness::findByName(const std::string& name) const {
     engine::Node* hit = nullptr;
     visitNodes([&](engine::Node* n) {
-        if (!hit && n->getName() == name) hit = n;
+        if (!hit && n->getName() == name)
+            hit = n;
     });
     return hit;
 }
@@ -102,7 +129,8 @@ engine::Vec2 GameHarness::centreOf(const engine::Node* node) {
 std::vector<std::string> GameHarness::soundsPlayed() const {
     std::vector<std::string> sounds;
     for (const engine::AudioCall& call : engine::AudioEngine::getInstance()->recorder().calls()) {
-        if (call.op == "playEffect" || call.op == "playBackgroundMusic") sounds.push_back(call.file);
+        if (call.op == "playEffect" || call.op == "playBackgroundMusic")
+            sounds.push_back(call.file);
     }
     return sounds;
 }
@@ -113,19 +141,25 @@ std::vector<std::string> GameHarness::analyticsScreens() const {
 
 std::vector<std::string> GameHarness::logLines() const {
     std::vector<std::string> lines;
-    for (const engine::LogLine& line : engine::Log::lines()) lines.push_back(line.text);
+    for (const engine::LogLine& line : engine::Log::lines())
+        lines.push_back(line.text);
     return lines;
 }
 
 bool GameHarness::logContains(const std::string& text) const {
     const auto& lines = engine::Log::lines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const engine::LogLine& l) { return l.text.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& l) {
+        return l.text.find(text) != std::string::npos;
+    });
 }
 
-const std::string& GameHarness::writablePath() const { return runtime_->writablePath(); }
+const std::string& GameHarness::writablePath() const {
+    return runtime_->writablePath();
+}
 
-engine::Image GameHarness::screenshot() { return runtime_->captureFrame(); }
+engine::Image GameHarness::screenshot() {
+    return runtime_->captureFrame();
+}
 
 int countOf(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));

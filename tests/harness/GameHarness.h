@@ -68,7 +68,8 @@ public:
     T* find() const {
         T* hit = nullptr;
         visitNodes([&](engine::Node* n) {
-            if (!hit) hit = dynamic_cast<T*>(n);
+            if (!hit)
+                hit = dynamic_cast<T*>(n);
         });
         return hit;
     }
@@ -76,7 +77,8 @@ public:
     std::vector<T*> findAll() const {
         std::vector<T*> hits;
         visitNodes([&](engine::Node* n) {
-            if (auto* t = dynamic_cast<T*>(n)) hits.push_back(t);
+            if (auto* t = dynamic_cast<T*>(n))
+                hits.push_back(t);
         });
         return hits;
     }

@@ -6,9 +6,10 @@ namespace host {
 namespace {
 
 TEST(HostOptionsTest, ReadsEveryOption) {
-    auto parsed = HostOptions::parse({"--headless", "--script", "s.txt", "--trace", "t.txt", "--seed",
-                                      "42", "--assets", "/a", "--frame", "1080x1920", "--seconds", "2.5"},
-                                     "/default");
+    auto parsed =
+        HostOptions::parse({"--headless", "--script", "s.txt", "--trace", "t.txt", "--seed", "42",
+                            "--assets", "/a", "--frame", "1080x1920", "--seconds", "2.5"},
+                           "/default");
     ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
     const auto& o = std::get<HostOptions>(parsed);
     EXPECT_TRUE(o.headless);

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ScriptRefusesTest,
                                          BadLine{"wait 1\ntap 1\n", 2}, BadLine{"tap 1 2 3\n", 1},
                                          BadLine{"wait 1\n\ntap x 2\n", 3}, BadLine{"wait -1\n", 1},
                                          BadLine{"wait nan\n", 1}, BadLine{"drag 1 2 3 4\n", 1},
-                                         BadLine{"back now\n", 1}, BadLine{"screenshot\n", 1}, BadLine{"screenshot a b.png\n", 1},
+                                         BadLine{"back now\n", 1}, BadLine{"screenshot\n", 1},
+                                         BadLine{"screenshot a b.png\n", 1},
                                          BadLine{"wait 1e999\n", 1}, BadLine{"TAP 1 2\n", 1}));
 
 TEST(ScriptTest, EmptyTextIsAnEmptyScript) {
