@@ -36,10 +36,10 @@ bool Email_Popup::init() {
         return false;
     }
 
-    topOffset = 0;
     Director::getInstance()->getTextureCache()->removeAllTextures();
 
     const Size win = Director::getInstance()->getWinSize();
+    float topOffset = 0;
     if (isIphone5) {
         topOffset = 44;
         if (win.width > win.height) {
@@ -86,7 +86,6 @@ bool Email_Popup::init() {
     createTouchListener();
     getEventDispatcher()->setEnabled(true);
 
-    touchCount = 0;
     scheduleOnce(schedule_selector(Email_Popup::Start_Vocal), 1.0f);
     return true;
 }

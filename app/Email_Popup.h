@@ -16,7 +16,6 @@ public:
     static Email_Popup* create();
     bool init() override;
 
-
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
@@ -26,7 +25,6 @@ private:
     void leaveBy(engine::Sprite* button, engine::Scene* (*next)());
 
     engine::Label* message = nullptr;
-    float topOffset = 0;
     int touchCount = 0;
     engine::Sprite* background = nullptr;
     engine::Sprite* panel = nullptr;

@@ -1,5 +1,6 @@
 #include "app/IntroductionScreen.h"
 
+#include <string>
 #include <vector>
 
 #include "app/DesignFactors.h"
@@ -59,6 +60,8 @@ void IntroductionScreen::Create_PlayArea(float) {
     const float xf = DesignFactors::x();
     const float yf = DesignFactors::y();
 
+    std::string storyText;
+    float narrationLength = 0;
     if (const LevelStory* story = LevelStory::forLevel(RunningLevel)) {
         storyText = story->text;
         std::vector<FiniteTimeAction*> narration;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/ShellLayer.h"
 
 namespace engine {
@@ -33,7 +31,5 @@ private:
     engine::Sprite* panel = nullptr;
     engine::Sprite* okButton = nullptr;
     engine::Label* storyLabel = nullptr;
-    std::string storyText;
-    float narrationLength = 0;
     engine::Sprite* background = nullptr;
 };

@@ -22,9 +22,9 @@
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
+#include "toolkit/SpriteBuilders.h"
 #include "toolkit/TapEffects.h"
 #include "toolkit/TransitionRoundFade.h"
-#include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
 
@@ -83,7 +83,6 @@ bool Level_screen::init() {
                                nullptr));
 
     AudioEngine::getInstance()->playBackgroundMusic("LEVEL  SCREEN.mp3", true);
-    pageShown = 1;
 
     const Size win = Director::getInstance()->getWinSize();
     const float xf = DesignFactors::x();
@@ -124,7 +123,6 @@ bool Level_screen::init() {
     prevArrow = Sprite::create("inner_prev.png");
     addChild(prevArrow);
     prevArrow->setPosition(56, 531);
-    prevArrow->setOpacity(150);
 
     int page = 1;
     if (lvl_next[1]) {

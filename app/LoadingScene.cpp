@@ -20,8 +20,8 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
-#include "toolkit/TransitionRoundFade.h"
 #include "toolkit/SpriteBuilders.h"
+#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 

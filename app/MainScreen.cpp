@@ -243,7 +243,6 @@ void MainScreen::Button_Effects(float) {
     }
 }
 
-
 bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);
     if (soundButton->getBoundingBox().containsPoint(point)) {

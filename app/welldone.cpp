@@ -131,8 +131,7 @@ void welldone::start_story() {
         if (message.level != RunningLevel) {
             continue;
         }
-        messageText = message.text;
-        messageLabel->setString(messageText);
+        messageLabel->setString(message.text);
         messageLabel->setSystemFontSize(message.size);
         runAction(
             Sequence::create(SoundAction::create(message.voice, message.seconds, 0), nullptr));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/ShellLayer.h"
 
 namespace engine {
@@ -34,5 +32,4 @@ private:
     engine::Sprite* replayButton = nullptr;
     engine::Sprite* levelButton = nullptr;
     engine::Label* messageLabel = nullptr;
-    std::string messageText;
 };

@@ -11,14 +11,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
-#include "toolkit/TransitionRoundFade.h"
 #include "toolkit/SpriteBuilders.h"
+#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using surgery::design;

@@ -9,7 +9,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/ScanJoystick.h"
 #include "levels/surgery_common/SurgeryShape.h"

@@ -11,15 +11,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
-#include "toolkit/TransitionRoundFade.h"
 #include "toolkit/SpriteBuilders.h"
+#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using surgery::design;

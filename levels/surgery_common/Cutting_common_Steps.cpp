@@ -3,7 +3,6 @@
 #include "app/GameGlobals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Cutting_common.h"

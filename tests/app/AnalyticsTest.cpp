@@ -6,7 +6,7 @@
 #include "app/Email_Popup.h"
 #include "app/welldone.h"
 #include "host/core/StandInActivity.h"
-#include "levels/ear/phase_3.h"
+#include "levels/ear_treatment/phase_3.h"
 #include "tests/app/ShellRoad.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/Email_Popup.h"
 #include "app/GameGlobals.h"
 #include "app/welldone.h"
-#include "levels/ear/phase_3.h"
+#include "levels/ear_treatment/phase_3.h"
 #include "levels/stomach/Stomach_Operation_View.h"
 #include "tests/app/ShellRoad.h"
 

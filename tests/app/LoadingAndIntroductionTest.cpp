@@ -10,7 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Label.h"
 #include "engine/sprites/ProgressTimer.h"
-#include "levels/checkup/CheckupView.h"
+#include "levels/pregnancy_checkup/CheckupView.h"
 #include "levels/stomach/Stomach_Operation_View.h"
 #include "tests/app/ShellRoad.h"
 
@@ -35,7 +35,8 @@ TEST(Loading, FillsItsBarInSevenSecondsAndAsksForAnAdEveryFourthVisit) {
         const int before = foundCallsOf("showInterstitialAd");
         LoadingScene* loading = openLoading(game, 1);
         ASSERT_NE(loading, nullptr);
-        EXPECT_EQ(foundCallsOf("showInterstitialAd") - before, visit % 4 == 0 ? 1 : 0) << "visit " << visit;
+        EXPECT_EQ(foundCallsOf("showInterstitialAd") - before, visit % 4 == 0 ? 1 : 0)
+            << "visit " << visit;
         if (visit == 1) {
             auto* bar = game.find<engine::ProgressTimer>();
             ASSERT_NE(bar, nullptr);

@@ -10,16 +10,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "host/core/StandInActivity.h"
-#include "levels/birth/BirthBaby.h"
-#include "levels/checkup/CheckupView.h"
-#include "levels/ear/phase_3.h"
+#include "levels/kitten_birth/BirthBaby.h"
+#include "levels/pregnancy_checkup/CheckupView.h"
+#include "levels/ear_treatment/phase_3.h"
 #include "levels/eye_surgery/Phase9EyeSurgery.h"
 #include "levels/eyelid/phase1Eyeview1.h"
 #include "levels/head_surgery/headSurgery2.h"
 #include "levels/heart_operation/Heart_Operation_View.h"
 #include "levels/heart_surgery/Phase5_HeartSurgery.h"
 #include "levels/injury_care/Playarea1.h"
-#include "levels/liver/phase4_liver_surgery.h"
+#include "levels/liver_surgery/phase4_liver_surgery.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "levels/stomach/Stomach_Operation_View.h"
 #include "tests/app/ShellRoad.h"
@@ -76,14 +76,8 @@ engine::Node* waitForLevel(GameHarness& game, int level, double maxSeconds) {
 
 // Plays the road from launch into `tile`'s level.
 engine::Node* roadToLevel(GameHarness& game, int tile) {
-    Level_screen* levels = toLevelSelect(game);
-    if (!levels) {
-        ADD_FAILURE() << "no level select";
-        return nullptr;
-    }
-    IntroductionScreen* intro = tileToIntroduction(game, levels, tile);
+    IntroductionScreen* intro = roadToIntroduction(game, tile);
     if (!intro) {
-        ADD_FAILURE() << "no introduction for tile " << tile;
         return nullptr;
     }
     tapOk(game, intro);

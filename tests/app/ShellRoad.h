@@ -108,9 +108,8 @@ T* okToLevel(harness::GameHarness& game, IntroductionScreen* intro) {
     return waitFor<T>(game, 3);
 }
 
-// From launch through the level select and `tile`'s introduction to the layer T that follows.
-template <class T>
-T* roadTo(harness::GameHarness& game, int tile) {
+// From launch through the level select to `tile`'s introduction.
+inline IntroductionScreen* roadToIntroduction(harness::GameHarness& game, int tile) {
     Level_screen* levels = toLevelSelect(game);
     if (!levels) {
         ADD_FAILURE() << "no level select";
@@ -119,9 +118,15 @@ T* roadTo(harness::GameHarness& game, int tile) {
     IntroductionScreen* intro = tileToIntroduction(game, levels, tile);
     if (!intro) {
         ADD_FAILURE() << "no introduction for tile " << tile;
-        return nullptr;
     }
-    return okToLevel<T>(game, intro);
+    return intro;
+}
+
+// From launch through `tile`'s introduction to the layer T that follows it.
+template <class T>
+T* roadTo(harness::GameHarness& game, int tile) {
+    IntroductionScreen* intro = roadToIntroduction(game, tile);
+    return intro ? okToLevel<T>(game, intro) : nullptr;
 }
 
 // Calls to the Java side's method `method` that found it.

@@ -78,6 +78,7 @@ TEST_F(SoundHelpersTest, HelpersHonourTheEffectsSwitchThroughTheVolume) {
     AudioEngine::getInstance()->setEffectsVolume(1.0f);
     TapSound();
     EXPECT_FLOAT_EQ(recorder().effectsVolume(), 1.0f);
+    EXPECT_EQ(effectsPlayed().size(), 3u);
 }
 
 TEST_F(SoundHelpersTest, SparkleIsOneOfItsFourFiles) {
@@ -164,7 +165,7 @@ TEST_F(ToolSlideTest, ShortSlidesAndUnarmedSettingsPlayNoEntrySound) {
     EXPECT_TRUE(effectsPlayed().empty());
     EXPECT_NEAR(node_->getPositionX(), 800, 0.01);
 
-    UserDefault::getInstance()->setIntegerForKey("Sound_Entry", 0);
+    arm(0);
     exitTool(node_, true, 0.0f, 1.0f);
     advance(1.2);
     EXPECT_TRUE(effectsPlayed().empty());

@@ -9,7 +9,7 @@
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
 #include "engine/scene/Director.h"
-#include "levels/ear/phase_3.h"
+#include "levels/ear_treatment/phase_3.h"
 #include "tests/levels/stomach/LevelOneRoad.h"
 
 namespace {

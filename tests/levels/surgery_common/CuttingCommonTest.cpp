@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "levels/heart_operation/Heart_Operation_Start_View.h"
-#include "levels/liver/liver_surgery_phase4.h"
+#include "levels/liver_surgery/liver_surgery_phase4.h"
 #include "levels/stomach/StomachOperation_KeyView.h"
 #include "levels/surgery_common/Cutting_common.h"
 #include "tests/harness/GameHarness.h"

@@ -1,4 +1,4 @@
-#include "levels/birth/BirthBaby.h"
+#include "levels/kitten_birth/BirthBaby.h"
 
 #include "toolkit/SpriteBuilders.h"
 

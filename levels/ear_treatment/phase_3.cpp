@@ -1,4 +1,4 @@
-#include "levels/ear/phase_3.h"
+#include "levels/ear_treatment/phase_3.h"
 
 #include "toolkit/SpriteBuilders.h"
 

@@ -1,4 +1,4 @@
-#include "levels/liver/phase4_liver_surgery.h"
+#include "levels/liver_surgery/phase4_liver_surgery.h"
 
 #include "toolkit/SpriteBuilders.h"
 

@@ -1,4 +1,4 @@
-#include "levels/liver/liver_surgery_phase4.h"
+#include "levels/liver_surgery/liver_surgery_phase4.h"
 
 liver_surgery_phase4* liver_surgery_phase4::create() {
     return engine::createAutoreleased<liver_surgery_phase4>();

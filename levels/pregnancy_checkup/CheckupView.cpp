@@ -1,4 +1,4 @@
-#include "levels/checkup/CheckupView.h"
+#include "levels/pregnancy_checkup/CheckupView.h"
 
 #include "toolkit/SpriteBuilders.h"
 
