@@ -1,11 +1,8 @@
 #include "app/LevelDispatch.h"
 
 #include "app/Email_Popup.h"
-#include "app/GameGlobals.h"
 #include "app/Level_screen.h"
 #include "engine/scene/Director.h"
-#include "levels/kitten_birth/BirthBaby.h"
-#include "levels/pregnancy_checkup/CheckupView.h"
 #include "levels/ear_treatment/phase_3.h"
 #include "levels/eye_surgery/Phase9EyeSurgery.h"
 #include "levels/eyelid/phase1Eyeview1.h"
@@ -13,15 +10,16 @@
 #include "levels/heart_operation/Heart_Operation_View.h"
 #include "levels/heart_surgery/Phase5_HeartSurgery.h"
 #include "levels/injury_care/Playarea1.h"
+#include "levels/kitten_birth/BirthBaby.h"
 #include "levels/liver_surgery/phase4_liver_surgery.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
+#include "levels/pregnancy_checkup/CheckupView.h"
 #include "levels/stomach/Stomach_Operation_View.h"
 #include "toolkit/TransitionRoundFade.h"
 
 engine::Scene* LevelDispatch::firstScene(int level) {
-    lvl_next[1] = level >= 5 && level <= 8;
-    lvl_next[2] = level >= 9 && level <= 12;
-    lvl_next[3] = level == 13;
+    const bool onATile = level >= 1 && level <= Level_screen::kTiles;
+    Level_screen::openOnPage(onATile ? Level_screen::pageOfTile(level) : 1);
     switch (level) {
         case 1:
             return Stomach_Operation_View::createScene();

@@ -35,13 +35,6 @@ float randomPause(float low) {
     return static_cast<float>(static_cast<double>(Random::next()) * 2 / 4294967296.0) + low;
 }
 
-// Shows page `page` of the level select through the flags the scene opens on next time.
-void setPageFlags(int page) {
-    lvl_next[1] = page == 2;
-    lvl_next[2] = page == 3;
-    lvl_next[3] = page == 4;
-}
-
 }  // namespace
 
 Scene* Level_screen::createScene() {
@@ -60,6 +53,12 @@ void Level_screen::open(float fadeSeconds) {
     }
     requestFrame = director->getTotalFrames();
     director->replaceScene(TransitionRoundFade::create(fadeSeconds, createScene()));
+}
+
+void Level_screen::openOnPage(int page) {
+    lvl_next[1] = page == 2;
+    lvl_next[2] = page == 3;
+    lvl_next[3] = page == 4;
 }
 
 int Level_screen::pageOfTile(int tile) {
@@ -196,7 +195,7 @@ void Level_screen::turnTo(int page, Sprite* arrow) {
         tiles[n]->setScale(0);
     }
     pageShown = page;
-    setPageFlags(page);
+    openOnPage(page);
     nextArrow->setOpacity(page == kPages ? 155 : 255);
     prevArrow->setOpacity(page == 1 ? 150 : 255);
     const float mean = DesignFactors::mean();

@@ -28,6 +28,8 @@ public:
     static constexpr int kPages = 4;
     // The page a tile sits on, 1..4.
     static int pageOfTile(int tile);
+    // Sets the page flags so that the next level select opens on `page`; 1 clears them.
+    static void openOnPage(int page);
 
 private:
     bool isBusy() const;

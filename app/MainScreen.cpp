@@ -39,6 +39,24 @@ namespace {
 
 constexpr const char* kTapSound = "tap button.mp3";
 
+// How a sound switch shows: the volume it sets and its button's two pictures.
+struct SwitchLook {
+    void (AudioEngine::*setVolume)(float);
+    const char* onPicture;
+    const char* offPicture;
+};
+constexpr SwitchLook kMusicLook{&AudioEngine::setBackgroundMusicVolume, "mainscreen_sound_on.png",
+                                "mainscreen_sound_off.png"};
+constexpr SwitchLook kEffectsLook{&AudioEngine::setEffectsVolume, "mainscreen_vocal_on.png",
+                                  "mainscreen_vocal_off.png"};
+
+// Any value but 0 is on.
+void showSwitch(int soundSwitch, const SwitchLook& look, Sprite* button) {
+    const bool on = soundSwitch != 0;
+    (AudioEngine::getInstance()->*look.setVolume)(on ? 1.0f : 0.0f);
+    button->setTexture(on ? look.onPicture : look.offPicture);
+}
+
 std::string formatted(const char* format, int value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -107,29 +125,16 @@ bool MainScreen::init() {
     addChild(shareButton);
     dropIn(shareButton);
 
-    AudioEngine* audio = AudioEngine::getInstance();
     voiceButton = Sprite::create("mainscreen_vocal_on.png");
     voiceButton->setPosition(60, 960);
     addChild(voiceButton);
-    if (effects != 0) {
-        audio->setEffectsVolume(1.0f);
-        voiceButton->setTexture("mainscreen_vocal_on.png");
-    } else {
-        audio->setEffectsVolume(0.0f);
-        voiceButton->setTexture("mainscreen_vocal_off.png");
-    }
+    showSwitch(effects, kEffectsLook, voiceButton);
     dropIn(voiceButton);
 
     soundButton = Sprite::create("mainscreen_sound_on.png");
     soundButton->setPosition(60, 862);
     addChild(soundButton);
-    if (music != 0) {
-        audio->setBackgroundMusicVolume(1.0f);
-        soundButton->setTexture("mainscreen_sound_on.png");
-    } else {
-        audio->setBackgroundMusicVolume(0.0f);
-        soundButton->setTexture("mainscreen_sound_off.png");
-    }
+    showSwitch(music, kMusicLook, soundButton);
     dropIn(soundButton);
 
     if (cat) {
@@ -246,9 +251,11 @@ void MainScreen::Button_Effects(float) {
 bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 point = convertTouch(touch);
     if (soundButton->getBoundingBox().containsPoint(point)) {
-        toggleMusic();
+        toggleSwitch(music);
+        showSwitch(music, kMusicLook, soundButton);
     } else if (voiceButton->getBoundingBox().containsPoint(point)) {
-        toggleEffects();
+        toggleSwitch(effects);
+        showSwitch(effects, kEffectsLook, voiceButton);
     } else if (shareButton->getBoundingBox().containsPoint(point)) {
         share();
     } else if (title->getBoundingBox().containsPoint(point) &&
@@ -264,34 +271,10 @@ bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     return true;
 }
 
-void MainScreen::toggleMusic() {
-    AudioEngine* audio = AudioEngine::getInstance();
-    audio->playEffect(kTapSound);
+void MainScreen::toggleSwitch(int& soundSwitch) {
+    AudioEngine::getInstance()->playEffect(kTapSound);
     background->runAction(DelayTime::create(0.5f));
-    if (music == 1) {
-        music = 0;
-        audio->setBackgroundMusicVolume(0.0f);
-        soundButton->setTexture("mainscreen_sound_off.png");
-    } else {
-        music = 1;
-        audio->setBackgroundMusicVolume(1.0f);
-        soundButton->setTexture("mainscreen_sound_on.png");
-    }
-}
-
-void MainScreen::toggleEffects() {
-    AudioEngine* audio = AudioEngine::getInstance();
-    audio->playEffect(kTapSound);
-    background->runAction(DelayTime::create(0.5f));
-    if (effects == 1) {
-        effects = 0;
-        audio->setEffectsVolume(0.0f);
-        voiceButton->setTexture("mainscreen_vocal_off.png");
-    } else {
-        effects = 1;
-        audio->setEffectsVolume(1.0f);
-        voiceButton->setTexture("mainscreen_vocal_on.png");
-    }
+    soundSwitch = soundSwitch == 1 ? 0 : 1;
 }
 
 void MainScreen::share() {

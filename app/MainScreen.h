@@ -27,8 +27,8 @@ private:
     void addCat();
     // Drops a side button in from below the screen.
     void dropIn(engine::Sprite* button);
-    void toggleMusic();
-    void toggleEffects();
+    // Flips the music or effects switch, with the tap sound and a 0.5 s busy time.
+    void toggleSwitch(int& soundSwitch);
     void share();
     void play();
     void saveSharePicture();

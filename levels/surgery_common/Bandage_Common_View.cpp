@@ -74,9 +74,7 @@ bool Bandage_Common_View::init() {
         stitchPoints[i] = design(kStitchTable[i][0], kStitchTable[i][1]);
     }
     scheduleOnce(schedule_selector(Bandage_Common_View::EnabledKeyBack), 1.0f);
-    unschedule(schedule_selector(Bandage_Common_View::Touch_Enable));
-    Touch_Disable();
-    scheduleOnce(schedule_selector(Bandage_Common_View::Touch_Enable), 1.2f);
+    holdInputFor(1.2f);
     addTouchListener();
     return true;
 }

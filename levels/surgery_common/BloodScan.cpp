@@ -35,9 +35,7 @@ void BloodScan::finishOpening(Sprite* background, float tallBackgroundScaleY) {
     schedule(schedule_selector(BloodScan::flying), 0.0f);
     dragging = false;
     direction = Vec2::ZERO;
-    unschedule(schedule_selector(BloodScan::Touch_Enable));
-    Touch_Disable();
-    scheduleOnce(schedule_selector(BloodScan::Touch_Enable), 2.0f);
+    holdInputFor(2.0f);
     if (isIphone5) {
         setScaleY(0.8f);
         background->setScaleY(tallBackgroundScaleY);

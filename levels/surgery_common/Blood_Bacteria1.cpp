@@ -37,7 +37,7 @@ Scene* Blood_Bacteria1::createScene() {
 
 Vec2 Blood_Bacteria1::spotPosition(int spot) {
     const Spot& s = kSpotTable[spot - 1];
-    return Vec2(s.x * DesignFactors::x(), s.y * DesignFactors::y());
+    return surgery::design(s.x, s.y);
 }
 
 bool Blood_Bacteria1::init() {
@@ -155,7 +155,7 @@ void Blood_Bacteria1::afterLensStep(const Rect& lensBoxBefore) {
     level_liver_comp = 1;
     completed = true;
     if (burst) {
-        burst->setPosition(385 * DesignFactors::x(), 510 * DesignFactors::y());
+        burst->setPosition(surgery::design(385, 510));
         burst->resetSystem();
     }
     AudioEngine::getInstance()->playEffect("particle 1.mp3");

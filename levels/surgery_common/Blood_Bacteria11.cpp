@@ -34,8 +34,7 @@ Scene* Blood_Bacteria11::createScene() {
 }
 
 Vec2 Blood_Bacteria11::placePosition(int place) {
-    return Vec2(kPlaceTable[place - 1][0] * DesignFactors::x(),
-                kPlaceTable[place - 1][1] * DesignFactors::y());
+    return surgery::design(kPlaceTable[place - 1][0], kPlaceTable[place - 1][1]);
 }
 
 bool Blood_Bacteria11::init() {
@@ -152,7 +151,7 @@ void Blood_Bacteria11::afterLensStep(const Rect&) {
 }
 
 void Blood_Bacteria11::replace_Scene(float) {
-    const Vec2 centre(384 * DesignFactors::x(), 512 * DesignFactors::y());
+    const Vec2 centre = surgery::design(384, 512);
     lens->setPosition(centre);
     overlay->setPosition(centre);
     Director::getInstance()->popScene();

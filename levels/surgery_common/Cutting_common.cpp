@@ -28,19 +28,6 @@ StomachOperation_KeyView* stomach_StartView = nullptr;
 Heart_Operation_Start_View* cutting_operation_Start = nullptr;
 liver_surgery_phase4* cutting_liver_start = nullptr;
 
-namespace {
-
-// A sprite of the incision picture at a design position, at the design scale.
-Sprite* addPicture(Node* parent, const char* file, float x, float y, int z) {
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(x * DesignFactors::x(), y * DesignFactors::y());
-    sprite->setScale(DesignFactors::x(), DesignFactors::y());
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-}  // namespace
-
 Cutting_common* Cutting_common::create() {
     return createAutoreleased<Cutting_common>();
 }
@@ -63,13 +50,12 @@ bool Cutting_common::init() {
     addChild(hint_cutting, 50);
     createTopButtons();
 
-    const float mean = DesignFactors::mean();
     incisionLayer = Layer::create();
     heartHolder = Layer::create();
     stomachHolder = Layer::create();
     liverHolder = Layer::create();
     for (Layer* holder : {heartHolder, stomachHolder, liverHolder}) {
-        holder->setScale(mean * 0);
+        holder->setScale(0);
     }
     stageFlags.fill(1);
     createIncisionPictures();
@@ -86,12 +72,9 @@ bool Cutting_common::init() {
         bloodBurst->stopSystem();
     }
 
-    Touch_Disable();
     scheduleOnce(schedule_selector(Cutting_common::Start_Vocal), 0.2f);
     scheduleOnce(schedule_selector(Cutting_common::EnabledKeyBack), 1.0f);
-    unschedule(schedule_selector(Cutting_common::Touch_Enable));
-    Touch_Disable();
-    scheduleOnce(schedule_selector(Cutting_common::Touch_Enable), 1.2f);
+    holdInputFor(1.2f);
 
     addTouchListener();
     return true;
@@ -109,35 +92,41 @@ void Cutting_common::createIncisionPictures() {
     const float fy = DesignFactors::y();
     const float mean = DesignFactors::mean();
 
-    skin = addPicture(incisionLayer, "bandage_White-cat-skin.png", 384, 512, 0);
-    toolPanel = addPicture(incisionLayer, "heartsurgery_startView_Panel.png", 384, 151, 0);
+    skin = createSprite(incisionLayer, "bandage_White-cat-skin.png", design(384, 512), 0);
+    toolPanel =
+        createSprite(incisionLayer, "heartsurgery_startView_Panel.png", design(384, 151), 0);
     toolPanel->setScale(mean);
-    cotton = addPicture(incisionLayer, "heartsurgery_startView_tool1.png", 124, 228, 10);
+    cotton = createSprite(incisionLayer, "heartsurgery_startView_tool1.png", design(124, 228), 10);
     cotton->setScale(mean);
     cotton->setOpacity(250);
     cotton->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
-    knifeInCut = addPicture(incisionLayer, "heartsurgery_startView_usetool2.png", 316, 238, 10);
+    knifeInCut =
+        createSprite(incisionLayer, "heartsurgery_startView_usetool2.png", design(316, 238), 10);
     knifeInCut->setScale(mean);
     knifeInCut->setVisible(false);
-    knife = addPicture(incisionLayer, "heartsurgery_startView_tool2.png", 316, 238, 10);
+    knife = createSprite(incisionLayer, "heartsurgery_startView_tool2.png", design(316, 238), 10);
     knife->setScale(-mean, mean);
     knife->setOpacity(100);
-    hand = addPicture(incisionLayer, "Indication_Hand.png", 480, 640, 50);
+    hand = createSprite(incisionLayer, "Indication_Hand.png", design(480, 640), 50);
     hand->setVisible(false);
-    firstHalf = addPicture(incisionLayer, "heartsurgery_startView_tool3.png", 478, 229, 10);
+    firstHalf =
+        createSprite(incisionLayer, "heartsurgery_startView_tool3.png", design(478, 229), 10);
     firstHalf->setScale(0.8f * mean);
     firstHalf->setOpacity(100);
-    secondHalf = addPicture(incisionLayer, "heartsurgery_startView_tool3.png", 594, 229, 10);
+    secondHalf =
+        createSprite(incisionLayer, "heartsurgery_startView_tool3.png", design(594, 229), 10);
     secondHalf->setScale(0.8f * mean);
     secondHalf->setOpacity(100);
-    cleanedArea = addPicture(incisionLayer, "heartsurgery_startView_maskitem.png", 372, 629, 0);
+    cleanedArea =
+        createSprite(incisionLayer, "heartsurgery_startView_maskitem.png", design(372, 629), 0);
     cleanedArea->setScale(mean);
     cleanedArea->setOpacity(0);
-    openedIncision = addPicture(incisionLayer, "heartsurgery_Cut3.png", 372, 629, 0);
+    openedIncision = createSprite(incisionLayer, "heartsurgery_Cut3.png", design(372, 629), 0);
     openedIncision->setPositionY(629 * fy + 10);
     openedIncision->setScale(0, fy);
     openedIncision->setVisible(false);
-    cottonTarget = addPicture(incisionLayer, "heartsurgery_startView_tool1.png", 374, 815, 0);
+    cottonTarget =
+        createSprite(incisionLayer, "heartsurgery_startView_tool1.png", design(374, 815), 0);
     cottonTarget->setScale(0.2f);
     cottonTarget->setVisible(false);
 
@@ -147,15 +136,17 @@ void Cutting_common::createIncisionPictures() {
     hintPicture->setVisible(false);
     addChild(hintPicture, 5);
 
-    incisionSign = addPicture(incisionLayer, "opera_Opration_Sing.png", 370, 840, 0);
+    incisionSign = createSprite(incisionLayer, "opera_Opration_Sing.png", design(370, 840), 0);
     incisionSign->setPositionY(840 * fy - static_cast<float>(I5_Height / 4));
     incisionSign->setVisible(false);
-    firstBlade = addPicture(incisionLayer, "heartsurgerystart_Scissor1.png", 227, 646, 50);
+    firstBlade =
+        createSprite(incisionLayer, "heartsurgerystart_Scissor1.png", design(227, 646), 50);
     firstBlade->setVisible(false);
-    secondBlade = addPicture(incisionLayer, "heartsurgerystart_Scissor2.png", 539, 644, 50);
+    secondBlade =
+        createSprite(incisionLayer, "heartsurgerystart_Scissor2.png", design(539, 644), 50);
     secondBlade->setPositionX(539 * fx - 20);
     secondBlade->setVisible(false);
-    cutLine = addPicture(incisionLayer, "heartsurgery_Cut2.png", 370, 880, 30);
+    cutLine = createSprite(incisionLayer, "heartsurgery_Cut2.png", design(370, 880), 30);
     cutLine->setAnchorPoint(Vec2(0.5f, 1.0f));
     cutLine->setScale(0);
     cutLine->setVisible(false);

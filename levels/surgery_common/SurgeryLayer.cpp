@@ -18,6 +18,12 @@ void SurgeryLayer::Touch_Disable() {
     surgery::setWholeDispatch(false);
 }
 
+void SurgeryLayer::holdInputFor(float seconds) {
+    unschedule(schedule_selector(SurgeryLayer::Touch_Enable));
+    Touch_Disable();
+    scheduleOnce(schedule_selector(SurgeryLayer::Touch_Enable), seconds);
+}
+
 void SurgeryLayer::TouchManageFalse(float) {
     TouchManage = false;
 }

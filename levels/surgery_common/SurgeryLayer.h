@@ -23,6 +23,9 @@ public:
     void TouchManageFalse(float dt = 0);
 
 protected:
+    // The whole dispatch off now and back on `seconds` from now, replacing a switch-on still
+    // waiting.
+    void holdInputFor(float seconds);
     // The single-touch listener bound to the three handlers; it swallows nothing.
     void addTouchListener();
 };

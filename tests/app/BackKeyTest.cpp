@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/Email_Popup.h"
 #include "app/GameGlobals.h"
+#include "app/LevelStory.h"
 #include "app/welldone.h"
 #include "levels/ear_treatment/phase_3.h"
 #include "levels/stomach/Stomach_Operation_View.h"
@@ -66,8 +68,18 @@ TEST(BackKey, IntroductionStartsTheLevelWithoutASound) {
     EXPECT_EQ(game.find<IntroductionScreen>(), intro);
     const size_t soundsBefore = game.soundsPlayed().size();
     game.pressBack();
-    EXPECT_NE(waitFor<phase_3>(game, 2), nullptr);
+    // The level is built 0.3 s after the press; nothing sounds until then.
+    game.advance(0.25);
     EXPECT_EQ(game.soundsPlayed().size(), soundsBefore);
+    EXPECT_NE(waitFor<phase_3>(game, 2), nullptr);
+    // Whatever the level plays, the introduction adds no tap and no further story line.
+    const std::vector<std::string> sounds = game.soundsPlayed();
+    for (size_t i = soundsBefore; i < sounds.size(); ++i) {
+        EXPECT_NE(sounds[i], "tap button.mp3");
+        for (const LevelStory::Narration& line : LevelStory::forLevel(2)->narration) {
+            EXPECT_NE(sounds[i], line.file);
+        }
+    }
 }
 
 TEST(BackKey, RatePromptAndLevelsReturnToTheLevelSelect) {

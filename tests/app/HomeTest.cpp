@@ -96,6 +96,11 @@ TEST_F(Home, SwitchesTurnMusicAndEffectsOffAndOnForTheRun) {
     tapIn(game, home, kSoundButton);
     EXPECT_EQ(music, 1);
     EXPECT_EQ(audio->recorder().musicVolume(), 1.0f);
+    EXPECT_TRUE(shows(spriteAt(home, kSoundButton), "mainscreen_sound_on.png"));
+    tapIn(game, home, kVoiceButton);
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(audio->recorder().effectsVolume(), 1.0f);
+    EXPECT_TRUE(shows(spriteAt(home, kVoiceButton), "mainscreen_vocal_on.png"));
 }
 
 TEST_F(Home, ShareSavesThePictureAndHandsItsNameOver) {

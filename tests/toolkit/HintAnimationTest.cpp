@@ -215,16 +215,7 @@ TEST_F(HintAnimationTest, DelayedPulseStartsAfterItsDelay) {
     EXPECT_EQ(tool->getNumberOfRunningActions(), 1u);
 }
 
-}  // namespace
-}  // namespace toolkit_test
-
-namespace toolkit_test {
-namespace {
-
-class LargeWindowHintTest : public ToolkitTest {
-protected:
-    LargeWindowHintTest() : ToolkitTest({1536, 2048}) {}
-};
+using LargeWindowHintTest = LargeWindowTest;
 
 // Points are used as given; scales and the hand's offset follow the design factors (2 here).
 TEST_F(LargeWindowHintTest, ScalesAndTheHandOffsetFollowTheDesignFactors) {

@@ -111,16 +111,7 @@ TEST_F(ParticleSetupTest, AddParticleCanStartStoppedAndHasNoDesignScale) {
     EXPECT_EQ(AddParticle(layer_, "no such file.plist", Vec2(), false, true, 1), nullptr);
 }
 
-}  // namespace
-}  // namespace toolkit_test
-
-namespace toolkit_test {
-namespace {
-
-class LargeWindowParticleTest : public ToolkitTest {
-protected:
-    LargeWindowParticleTest() : ToolkitTest({1536, 2048}) {}
-};
+using LargeWindowParticleTest = LargeWindowTest;
 
 TEST_F(LargeWindowParticleTest, BurstsCarryTheDesignScaleAndThePhaseGoesToTheTopCentre) {
     ParticleSetup* particles = ParticleSetup::create();

@@ -17,10 +17,7 @@ namespace {
 
 using SpriteBuildersTest = ToolkitTest;
 
-class LargeWindowBuildersTest : public ToolkitTest {
-protected:
-    LargeWindowBuildersTest() : ToolkitTest({1536, 2048}) {}
-};
+using LargeWindowBuildersTest = LargeWindowTest;
 
 TEST_F(LargeWindowBuildersTest, LayerChildrenGetTheDesignScaleOthersDoNot) {
     Sprite* onLayer = createSprite(layer_, "toolkit_test_a.png", Vec2(384, 512));

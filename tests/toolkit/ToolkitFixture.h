@@ -74,4 +74,10 @@ protected:
     engine::Layer* layer_ = nullptr;
 };
 
+// A window of twice the design size, so every design factor is 2.
+class LargeWindowTest : public ToolkitTest {
+protected:
+    LargeWindowTest() : ToolkitTest({1536, 2048}) {}
+};
+
 }  // namespace toolkit_test

@@ -65,12 +65,16 @@ protected:
     void dropFirstHalf() { game.drag({478, 229}, {295, 620}, 0.5); }
     void dropSecondHalf() { game.drag({594, 229}, {355, 620}, 0.5); }
 
-    // The steps in order, each after the gate of the one before has cleared.
-    void playToHandOver() {
+    // The cotton, then the knife in the cut, each after the gate before it has cleared.
+    void playToKnifeInCut() {
         game.advance(2.1);
         dragCotton();
         game.advance(3.2);
         placeKnife();
+    }
+    // The steps in order, each after the gate of the one before has cleared.
+    void playToHandOver() {
+        playToKnifeInCut();
         cut();
         game.advance(0.6);
         dropFirstHalf();
@@ -147,10 +151,7 @@ TEST_F(CuttingCommonTest, CottonRubsThenTheKnifeComesWithItsGatedLine) {
 
 TEST_F(CuttingCommonTest, TheCutTakesFortyMovesAndFiresEveryStageOnceInOrder) {
     open(3, 2);
-    game.advance(2.1);
-    dragCotton();
-    game.advance(3.2);
-    placeKnife();
+    playToKnifeInCut();
     ASSERT_TRUE(knifeInCut()->isVisible());
     EXPECT_EQ(knife()->getOpacity(), 150);
     game.advance(2.0);  // the cotton's praise no longer holds the gate
@@ -179,10 +180,7 @@ TEST_F(CuttingCommonTest, TheCutTakesFortyMovesAndFiresEveryStageOnceInOrder) {
 
 TEST_F(CuttingCommonTest, UpwardMovesAndAFingerOffTheKnifeDoNotCut) {
     open(3, 2);
-    game.advance(2.1);
-    dragCotton();
-    game.advance(3.2);
-    placeKnife();
+    playToKnifeInCut();
     game.touchDown({450, 700});
     for (int i = 0; i < 10; ++i)
         game.touchMove({450, 700.0f + 5 * i});  // upwards
@@ -195,10 +193,7 @@ TEST_F(CuttingCommonTest, UpwardMovesAndAFingerOffTheKnifeDoNotCut) {
 
 TEST_F(CuttingCommonTest, ScissorsHalvesLandInTurnWithTheirGatedLine) {
     open(3, 2);
-    game.advance(2.1);
-    dragCotton();
-    game.advance(3.2);
-    placeKnife();
+    playToKnifeInCut();
     game.advance(2.0);
     cut();
     // The stage-10 praise holds the gate: the first scissors line is dropped.
