@@ -1,5 +1,6 @@
 #include "tests/harness/RandomPlay.h"
 
+#include <optional>
 #include <random>
 
 #include "tests/harness/GameHarness.h"
@@ -16,7 +17,8 @@ public:
     }
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
 
-    engine::Vec2 point(const RandomPlayOptions& options) {
+    // Null when a hundred draws were all refused: the caller then waits instead of touching.
+    std::optional<engine::Vec2> point(const RandomPlayOptions& options) {
         const engine::Rect& r = options.region;
         for (int attempt = 0; attempt < 100; ++attempt) {
             engine::Vec2 p(static_cast<float>(uniform(r.getMinX(), r.getMaxX())),
@@ -25,7 +27,7 @@ public:
                 return p;
             }
         }
-        return {r.getMidX(), r.getMidY()};
+        return std::nullopt;
     }
 
 private:
@@ -48,13 +50,21 @@ RandomPlayResult randomPlay(GameHarness& game, uint32_t seed, double seconds,
         }
         int pick = dice.below(total);
         if ((pick -= options.tapWeight) < 0) {
-            game.tap(dice.point(options));
-            ++result.taps;
+            if (auto p = dice.point(options)) {
+                game.tap(*p);
+                ++result.taps;
+            } else {
+                game.step();
+            }
         } else if ((pick -= options.dragWeight) < 0) {
-            const engine::Vec2 from = dice.point(options);
-            const engine::Vec2 to = dice.point(options);
-            game.drag(from, to, dice.uniform(0.05, 1.0));
-            ++result.drags;
+            const auto from = dice.point(options);
+            const auto to = dice.point(options);
+            if (from && to) {
+                game.drag(*from, *to, dice.uniform(0.05, 1.0));
+                ++result.drags;
+            } else {
+                game.step();
+            }
         } else if ((pick -= options.backWeight) < 0) {
             game.pressBack();
             ++result.backPresses;

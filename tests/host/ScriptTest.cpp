@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace host {
 namespace {
 
@@ -38,6 +40,10 @@ struct BadLine {
     const char* text;
     int line;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << "line " << c.line << ": " << c.text;
+}
 
 class ScriptRefusesTest : public testing::TestWithParam<BadLine> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/GameGlobals.h"
 #include "app/welldone.h"
 #include "engine/input/EventDispatcher.h"
@@ -21,6 +23,10 @@ struct Stage {
     double minutes;
     std::function<bool(GameHarness&)> reach;
 };
+
+void PrintTo(const Stage& c, std::ostream* os) {
+    *os << c.name << ", " << c.minutes << " min";
+}
 
 bool toExam(GameHarness& game) {
     return toExamination(game) != nullptr;

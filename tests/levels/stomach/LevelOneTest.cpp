@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/GameGlobals.h"
 #include "app/IntroductionScreen.h"
 #include "app/Level_screen.h"
@@ -25,6 +27,10 @@ struct RunCase {
     int object;  // 1 coin, 2 key
     PopupButton button;
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name << ", seed " << c.seed << ", object " << c.object;
+}
 
 class LevelOne : public testing::TestWithParam<RunCase> {};
 

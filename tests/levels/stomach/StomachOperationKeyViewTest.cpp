@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/GameGlobals.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
@@ -236,6 +238,10 @@ struct ObjectCase {
     float rotation;
 };
 
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+    *os << "object " << c.object << " (" << c.picture << ")";
+}
+
 class StomachOperationKeyViewObject : public StomachOperationKeyViewTest,
                                       public ::testing::WithParamInterface<ObjectCase> {};
 
@@ -273,6 +279,10 @@ struct LeaveCase {
     int levelAfter;
     float fade;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StomachOperationKeyViewLeave : public StomachOperationKeyViewTest,
                                      public ::testing::WithParamInterface<LeaveCase> {};

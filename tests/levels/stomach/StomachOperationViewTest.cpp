@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/GameGlobals.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
@@ -251,6 +253,10 @@ struct TopButtonCase {
     int levelAfter;
     bool toLoading;
 };
+
+void PrintTo(const TopButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StomachOperationViewTopButton : public StomachOperationViewTest,
                                       public ::testing::WithParamInterface<TopButtonCase> {};
