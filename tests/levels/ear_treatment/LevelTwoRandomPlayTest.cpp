@@ -1,0 +1,87 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app/GameGlobals.h"
+#include "app/welldone.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "tests/harness/RandomPlay.h"
+#include "tests/levels/ear_treatment/LevelTwoRoad.h"
+
+namespace {
+
+using harness::GameHarness;
+using namespace leveltwo;
+
+// Where the random play starts: reached by the level's road, then left to the monkey.
+struct Stage {
+    const char* name;
+    double minutes;
+    std::function<bool(GameHarness&)> reach;
+};
+
+bool toExam(GameHarness& game) {
+    return toExamination(game) != nullptr;
+}
+
+bool toEarMachine(GameHarness& game) {
+    phase_3* exam = toExamination(game);
+    if (!exam) {
+        return false;
+    }
+    examineToEarMachine(game, exam);
+    return exam->isEnabled(phase_3::kEarMachine);
+}
+
+bool toCleaning(GameHarness& game) {
+    return toEarMachine(game) && earMachineToCleaning(game, game.find<phase_3>()) != nullptr;
+}
+
+bool toOintment(GameHarness& game) {
+    if (!toCleaning(game)) {
+        return false;
+    }
+    phase3_EarView* view = game.find<phase3_EarView>();
+    suckAndBurn(game, view);
+    return view->panelTool(phase3_EarView::kOintment)->getOpacity() == 255;
+}
+
+class LevelTwoRandomPlay : public testing::TestWithParam<Stage> {};
+
+// Random taps and drags everywhere but on the top row (which leaves the level by design) never
+// get the level stuck: afterwards it still runs, with its input switched on.
+TEST_P(LevelTwoRandomPlay, StaysPlayableUnderRandomInput) {
+    const Stage& stage = GetParam();
+    GameHarness game;
+    ASSERT_TRUE(stage.reach(game));
+
+    harness::RandomPlayOptions options;
+    options.acceptPoint = [](engine::Vec2 p) { return p.y < 920; };
+    options.backWeight = 0;
+    options.stopWhen = [&] { return game.find<welldone>() != nullptr; };
+    const harness::RandomPlayResult played = harness::randomPlay(
+        game, 2262u + static_cast<uint32_t>(stage.minutes * 10), stage.minutes * 60, options);
+    EXPECT_GT(played.taps + played.drags, 50);
+    if (!played.stoppedEarly) {
+        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
+    }
+
+    // The ear machine's hand-over keeps input off for up to 5 s.
+    game.advance(6.0);
+    EXPECT_TRUE(game.find<phase_3>() || game.find<phase3_EarView>());
+    EXPECT_EQ(RunningLevel, 2);
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+// Twenty-one simulated minutes inside the level in all.
+INSTANTIATE_TEST_SUITE_P(Stages, LevelTwoRandomPlay,
+                         testing::Values(Stage{"Examination", 7, toExam},
+                                         Stage{"EarMachine", 3, toEarMachine},
+                                         Stage{"EarCleaning", 6, toCleaning},
+                                         Stage{"Ointment", 5, toOintment}),
+                         [](const testing::TestParamInfo<Stage>& info) { return info.param.name; });
+
+}  // namespace

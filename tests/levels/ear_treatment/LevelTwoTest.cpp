@@ -1,0 +1,185 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameGlobals.h"
+#include "app/Level_screen.h"
+#include "app/LoadingScene.h"
+#include "app/welldone.h"
+#include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/Sprite.h"
+#include "tests/levels/ear_treatment/LevelTwoRoad.h"
+
+namespace {
+
+using harness::GameHarness;
+using namespace leveltwo;
+
+// From the level select's second tile through both scenes to the popup, and on to level 3.
+TEST(LevelTwo, PlaysFromTileTwoToTheCompletionPopupAndOnToLevelThree) {
+    GameHarness game;
+    SceneSequence sequence(game);
+    phase_3* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    EXPECT_EQ(RunningLevel, 2);
+
+    examineToEarMachine(game, exam);
+    for (int tool = phase_3::kTrimmer; tool <= phase_3::kEarDrops; ++tool) {
+        EXPECT_EQ(exam->stateOf(tool), phase_3::kDone) << tool;
+    }
+    EXPECT_TRUE(exam->isEnabled(phase_3::kEarMachine));
+    // The trimmer shaved the ear away.
+    auto* cat = game.find<engine::SkeletonAnimation>();
+    ASSERT_NE(cat, nullptr);
+    ASSERT_NE(cat->findSlot("ear"), nullptr);
+    EXPECT_EQ(cat->findSlot("ear")->getColor().a, 0.0f);
+    phase3_EarView* view = earMachineToCleaning(game, exam);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->panelTool(phase3_EarView::kSuction)->getOpacity(), 255);
+
+    suckAndBurn(game, view);
+    EXPECT_EQ(view->panelTool(phase3_EarView::kLaser)->getOpacity(), 150);
+    EXPECT_EQ(view->panelTool(phase3_EarView::kOintment)->getOpacity(), 255);
+    welldone* popup = creamPluckSpray(game, view);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, view->popup());
+    EXPECT_EQ(popup->getParent(), view);
+    game.advance(1.5);
+
+    EXPECT_EQ(RunningLevel, 2);
+    EXPECT_EQ(firstVoiceLines(game), voiceLines());
+    EXPECT_EQ(timesPlayed(game, "liquid drop.mp3"), 3);
+    EXPECT_EQ(timesPlayed(game, "Laser Gun.mp3"), 2);
+    EXPECT_EQ(timesPlayed(game, "spray.mp3"), 2);
+    // Only the suction's praise passes the voice gate: every later one follows a tool line
+    // within 2 s.
+    EXPECT_EQ(timesPlayed(game, "fantastic.mp3") + timesPlayed(game, "great job.mp3"), 1);
+    const std::vector<std::string> road = {"SplashScreen",  "MainScreen",         "Level_screen",
+                                           "LoadingScene",  "IntroductionScreen", "phase_3",
+                                           "phase3_EarView"};
+    EXPECT_EQ(sequence.scenes(), road);
+
+    shellroad::tapIn(game, popup, shellroad::kPopupNext);
+    EXPECT_EQ(RunningLevel, 3);
+    EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+}
+
+// A move that is not the step's: nothing is done, the tool is back on the panel.
+struct WrongMove {
+    const char* name;
+    std::function<void(GameHarness&)> reach;  // from the examination ready for play
+    std::function<void(GameHarness&)> play;
+    std::function<bool(GameHarness&)> nothingDone;
+};
+
+phase_3* exam(GameHarness& game) {
+    return game.find<phase_3>();
+}
+phase3_EarView* cleaning(GameHarness& game) {
+    return game.find<phase3_EarView>();
+}
+void toCleaning(GameHarness& game) {
+    examineToEarMachine(game, exam(game));
+    ASSERT_NE(earMachineToCleaning(game, exam(game)), nullptr);
+}
+
+const WrongMove kWrongMoves[] = {
+    {"DimmedTorchOnTheEar", [](GameHarness&) {},
+     [](GameHarness& g) { dragIn(g, exam(g), kTorch, kTorchDrop); },
+     [](GameHarness& g) {
+         return exam(g)->stateOf(phase_3::kTorch) == phase_3::kWaiting &&
+                exam(g)->panelTool(phase_3::kTorch)->getPosition().distance(kTorch) < 0.01f &&
+                timesPlayed(g, "torch on.mp3") == 0;
+     }},
+    {"TrimmerShortOfTheEar", [](GameHarness&) {},
+     [](GameHarness& g) { dragIn(g, exam(g), kTrimmer, kTrimmerDrop - Vec2(0, 200)); },
+     [](GameHarness& g) {
+         return exam(g)->stateOf(phase_3::kTrimmer) == phase_3::kPutBack &&
+                exam(g)->panelTool(phase_3::kTrimmer)->getPosition().distance({133, 181.2f}) <
+                    0.01f &&
+                timesPlayed(g, "hair trimmer 2.mp3") == 0;
+     }},
+    {"EarMachineDraggedPastTheTop", [](GameHarness& g) { examineToEarMachine(g, exam(g)); },
+     [](GameHarness& g) {
+         pathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
+     },
+     [](GameHarness& g) {
+         return exam(g)->stateOf(phase_3::kEarMachine) == phase_3::kPutBack &&
+                timesPlayed(g, "machine put.mp3") == 0;
+     }},
+    {"DimmedLaserInTheEar", toCleaning,
+     [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[2], kLaserSpots[0]); },
+     [](GameHarness& g) {
+         return cleaning(g)->toolInHandNow() == 0 && timesPlayed(g, "use a lasor.mp3") == 0 &&
+                timesPlayed(g, "Laser Gun.mp3") == 0;
+     }},
+    {"SuctionShortOfTheLiquid", toCleaning,
+     [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[1], kSuctionDrop - Vec2(200, 0)); },
+     [](GameHarness& g) {
+         return cleaning(g)->toolInHandNow() == 0 &&
+                cleaning(g)->panelTool(phase3_EarView::kSuction)->isVisible() &&
+                cleaning(g)->panelTool(phase3_EarView::kSuction)->getOpacity() == 255 &&
+                timesPlayed(g, "Liquid suck.mp3") == 0;
+     }},
+};
+
+class LevelTwoWrongMoves : public testing::TestWithParam<WrongMove> {};
+
+TEST_P(LevelTwoWrongMoves, DoNothingAndLeaveTheStepOpen) {
+    const WrongMove& move = GetParam();
+    GameHarness game;
+    ASSERT_NE(toExamination(game), nullptr);
+    move.reach(game);
+    move.play(game);
+    game.advance(1.0);
+    EXPECT_TRUE(move.nothingDone(game));
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, LevelTwoWrongMoves, testing::ValuesIn(kWrongMoves),
+                         [](const testing::TestParamInfo<WrongMove>& info) {
+                             return info.param.name;
+                         });
+
+// One back press during play leads to the level select once, from either scene.
+class LevelTwoBackKey : public testing::TestWithParam<bool> {};
+
+TEST_P(LevelTwoBackKey, OnePressOpensOneLevelSelect) {
+    GameHarness game;
+    ASSERT_NE(toExamination(game), nullptr);
+    if (GetParam()) {
+        toCleaning(game);
+        dragIn(game, cleaning(game), kPanel[1], kSuctionDrop);
+    } else {
+        dragIn(game, exam(game), kTrimmer, kTrimmerDrop);
+        game.advance(2.4);
+    }
+    const int before = harness::countOf(game.analyticsScreens(), "Brisqueth : Level_screen");
+    game.pressBack();
+    ASSERT_NE(shellroad::waitFor<Level_screen>(game, 2), nullptr);
+    game.advance(2.0);
+    EXPECT_EQ(harness::countOf(game.analyticsScreens(), "Brisqueth : Level_screen"), before + 1);
+    EXPECT_EQ(RunningLevel, 2);
+    EXPECT_FALSE(lvl_next[1] || lvl_next[2] || lvl_next[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "EarCleaning" : "Examination";
+                         });
+
+// The top row's level button leaves for the level select, the others for the loading scene.
+TEST(LevelTwoTopRow, PreviousLeadsToLevelOneThroughTheLoadingScene) {
+    GameHarness game;
+    phase_3* level = toExamination(game);
+    ASSERT_NE(level, nullptr);
+    shellroad::tapIn(game, level, {159, kTopLevel.y});
+    EXPECT_EQ(RunningLevel, 1);
+    EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+}
+
+}  // namespace
