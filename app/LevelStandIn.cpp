@@ -6,7 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
@@ -18,8 +18,8 @@ bool LevelStandIn::init() {
     createKeyListener();
     createTouchListener();
 
-    const surgery::TopButtons buttons =
-        surgery::addTopButtons(this, 969 + 2.5f * I5_Height, levelNumber > 1);
+    const shape::TopButtons buttons =
+        shape::addTopButtons(this, 969 + 2.5f * I5_Height, levelNumber > 1);
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -46,7 +46,7 @@ bool LevelStandIn::onTouchesBegan(Touch* touch, Event*) {
 }
 
 void LevelStandIn::pressTopButton(Sprite* button, int nextLevel) {
-    surgery::pressTopButton(this, button);
+    shape::pressTopButton(this, button);
     Scene* next;
     if (nextLevel == 0) {
         next = Level_screen::createScene();

@@ -12,7 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
@@ -56,8 +56,8 @@ bool phase3_EarView::init() {
     demoClass::UlmPromotion_HideMoreButton();
     Touch_Disable();
 
-    const surgery::TopButtons buttons =
-        surgery::addTopButtons(this, static_cast<float>(969 + 2 * I5_Height), true);
+    const shape::TopButtons buttons =
+        shape::addTopButtons(this, static_cast<float>(969 + 2 * I5_Height), true);
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -87,7 +87,7 @@ bool phase3_EarView::init() {
         bgSprite->setScaleY(1.2f);
         earDirt->setScaleY(1.2f);
     }
-    surgery::addTouchListener(
+    shape::addTouchListener(
         this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
@@ -112,12 +112,12 @@ void phase3_EarView::buildLayout() {
         toolSprite[tool]->setOpacity(155);
     }
     toolSprite[kSuction]->setOpacity(255);
-    toolSprite[kSuction]->runAction(surgery::scalePulse(0.5f, 0.95f * sm, sm));
+    toolSprite[kSuction]->runAction(shape::scalePulse(0.5f, 0.95f * sm, sm));
 
     earDirt = createSprite(this, "earzoom_earDirt1(1).png", Vec2(506 * fx, 623 * fy + 0.5f * h), 0);
     laserSpot[1] = createSprite(this, "earZoom_tool2durt.png", Vec2(383 * fx, 333 * fy + 200), 0);
     laserSpot[2] = createSprite(this, "earZoom_tool2durt.png", Vec2(267 * fx, 597 * fy + 200), 0);
-    tipMarker = createSprite(this, "CloseNormal.png", surgery::design(534, 489), -10);
+    tipMarker = createSprite(this, "CloseNormal.png", shape::design(534, 489), -10);
     tipMarker->setScale(sm);
     for (int j = 1; j <= 3; ++j) {
         woundSprite[j] = createSprite(this, "eatzoom_tool3Injury.png", targetPoint[j], 0);
@@ -138,10 +138,10 @@ void phase3_EarView::buildLayout() {
         germSprite[k]->runAction(
             RepeatForever::create(JumpBy::create(seconds, Vec2(0, 0), 100, 1)));
     }
-    wormSprite[1] = createSprite(this, "earzoom_Worm.png", surgery::design(346, 729), 0);
-    wormSprite[2] = createSprite(this, "earzoom_Worm.png", surgery::design(406, 417), 0);
+    wormSprite[1] = createSprite(this, "earzoom_Worm.png", shape::design(346, 729), 0);
+    wormSprite[2] = createSprite(this, "earzoom_Worm.png", shape::design(406, 417), 0);
     for (int tool = 1; tool <= kTools; ++tool) {
-        toolInHand[tool] = numbered(this, "earzoom_usetool%d.png", tool, surgery::kParked, 0);
+        toolInHand[tool] = numbered(this, "earzoom_usetool%d.png", tool, shape::kParked, 0);
         toolInHand[tool]->setVisible(false);
     }
 
@@ -158,7 +158,7 @@ void phase3_EarView::buildLayout() {
     }
     tweezerFront = createSprite(toolInHand[kTweezers], "earzoom_Tweezerpaer.png", Vec2(130, 70), 0);
 
-    plateSprite = createSprite(this, "earzoom_Hand-plate.png", surgery::design(-133, 381), 0);
+    plateSprite = createSprite(this, "earzoom_Hand-plate.png", shape::design(-133, 381), 0);
     const Vec2 plateAt[3] = {Vec2(), Vec2(133, 145), Vec2(188, 120)};
     for (int k = 1; k <= 2; ++k) {
         plateGerm[k] = numbered(plateSprite, "earzoom_Germ%d.png", k, plateAt[k], 0);
@@ -192,7 +192,7 @@ bool phase3_EarView::pressNavigation() {
     if (!pressed) {
         return false;
     }
-    surgery::pressTopButton(this, pressed);
+    shape::pressTopButton(this, pressed);
     if (pressed == nextButton) {
         RunningLevel = RunningLevel + 1;
     } else if (pressed == prevButton) {
@@ -205,7 +205,7 @@ bool phase3_EarView::pressNavigation() {
 }
 
 void phase3_EarView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();
@@ -218,7 +218,7 @@ void phase3_EarView::TouchManageFalse(float) {
 }
 
 void phase3_EarView::EnabledKeyBack(float) {
-    surgery::addKeyListener(
+    shape::addKeyListener(
         this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
 }
 
@@ -228,9 +228,9 @@ void phase3_EarView::Start_Vocal(float) {
 }
 
 void phase3_EarView::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
+    shape::setWholeDispatch(true);
 }
 
 void phase3_EarView::Touch_Disable() {
-    surgery::setWholeDispatch(false);
+    shape::setWholeDispatch(false);
 }

@@ -10,7 +10,7 @@
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/ear_treatment/phase3_EarView.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
@@ -53,7 +53,7 @@ bool phase3_EarView::tipOn(const HintAnimation* hint) const {
 }
 
 bool phase3_EarView::onTouchesBegan(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (TouchManage) {
         return false;
     }
@@ -74,7 +74,7 @@ void phase3_EarView::pickTool(int tool) {
     stepPicture->setVisible(true);
     TapSound();
     currentTool = tool;
-    surgery::playGatedVoice(this, voiceBusy, kVoiceLines[tool]);
+    shape::playGatedVoice(this, voiceBusy, kVoiceLines[tool]);
     switch (tool) {
         case kSuction:
             hint_earzoom->RoundHint(suctionRing(), 0.1f);
@@ -104,8 +104,8 @@ void phase3_EarView::pickTool(int tool) {
         default:
             for (int k = 1; k <= 2; ++k) {
                 if (isOpen(wormSprite[k])) {
-                    targetPoint[1] = surgery::design(346, 729);
-                    targetPoint[2] = surgery::design(406, 417);
+                    targetPoint[1] = shape::design(346, 729);
+                    targetPoint[2] = shape::design(406, 417);
                     hint_tool3hint[k]->RoundHint(targetPoint[k], 0.1f);
                 }
             }
@@ -114,7 +114,7 @@ void phase3_EarView::pickTool(int tool) {
 }
 
 void phase3_EarView::onTouchesMoved(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (currentTool <= 0) {
         return;
     }
@@ -185,9 +185,9 @@ void phase3_EarView::suck() {
     scheduleOnce(schedule_selector(phase3_EarView::appre), 3.0f);
     scheduleOnce(schedule_selector(phase3_EarView::liquidSoundOFF), 3.0f);
     suckSoundId = AudioEngine::getInstance()->playEffect("Liquid suck.mp3", true);
-    par_earzoom->ResetParticle(false, surgery::design(563, 473), 3.0f);
+    par_earzoom->ResetParticle(false, shape::design(563, 473), 3.0f);
     nextToolcome(kSuction, 3);
-    toolInHand[kSuction]->setPosition(surgery::design(603, 184));
+    toolInHand[kSuction]->setPosition(shape::design(603, 184));
     hint_earzoom->HideRoundHint();
     Animation* drain = Animation::create();
     char frame[32];
@@ -215,7 +215,7 @@ void phase3_EarView::burnSpot() {
         scheduleOnce(schedule_selector(phase3_EarView::appre), 0.5f);
         AudioEngine::getInstance()->playEffect("machine put.mp3");
         par_earzoom->ResetParticle(
-            false, spot == 1 ? surgery::design(380, 332) : surgery::design(273, 595), 0.5f);
+            false, spot == 1 ? shape::design(380, 332) : shape::design(273, 595), 0.5f);
         laserSpot[spot]->setOpacity(254);
         ++laserCount;
         ring->HideRoundHint();
@@ -274,21 +274,21 @@ void phase3_EarView::pluckGerm() {
             germRing[k]->setVisible(false);
             germSprite[k]->setVisible(false);
             tweezerGerm[k]->setVisible(true);
-            plateSprite->runAction(MoveTo::create(0.2f, surgery::design(133, 381)));
+            plateSprite->runAction(MoveTo::create(0.2f, shape::design(133, 381)));
             return;
         }
         if (germOnTweezers && tipMarker->getBoundingBox().intersectsRect(plate)) {
             stepPicture->setVisible(false);
             scheduleOnce(schedule_selector(phase3_EarView::appre), 0.1f);
             AudioEngine::getInstance()->playEffect("germs put in plate.mp3");
-            par_earzoom->ResetParticle(false, surgery::design(140, 400), 0.1f);
+            par_earzoom->ResetParticle(false, shape::design(140, 400), 0.1f);
             germHeld = 0;
             germOnTweezers = false;
             ++plateCount;
             tweezerGerm[pickedGerm]->setVisible(false);
             plateGerm[pickedGerm]->setVisible(true);
             plateSprite->stopAllActions();
-            plateSprite->runAction(MoveTo::create(0.2f, surgery::design(-133, 381)));
+            plateSprite->runAction(MoveTo::create(0.2f, shape::design(-133, 381)));
             germSprite[pickedGerm]->setOpacity(254);
             if (plateCount == 2) {
                 nextToolcome(kTweezers, 0);
@@ -327,7 +327,7 @@ void phase3_EarView::sprayWorms() {
 }
 
 void phase3_EarView::onTouchesEnded(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     showNavigation(true);
     if (currentTool > 0) {
         stepPicture->setVisible(false);
@@ -340,7 +340,7 @@ void phase3_EarView::onTouchesEnded(Touch* touch, Event*) {
     } else if (currentTool == kTweezers) {
         germHeld = 0;
         germOnTweezers = false;
-        plateSprite->runAction(MoveTo::create(0.2f, surgery::design(-133, 381)));
+        plateSprite->runAction(MoveTo::create(0.2f, shape::design(-133, 381)));
         for (int k = 1; k <= 2; ++k) {
             tweezerGerm[k]->setVisible(false);
             germRing[k]->setVisible(false);
@@ -377,12 +377,12 @@ void phase3_EarView::nextToolcome(int tool, int delay) {
 }
 
 void phase3_EarView::appre(float) {
-    surgery::playPraise(this, voiceBusy);
+    shape::playPraise(this, voiceBusy);
 }
 
 void phase3_EarView::phase_complete(float) {
     par_earzoom->ResetParticle(true, Vec2(384, 512), 0);
-    nextButton->runAction(surgery::scalePulse(0.5f, 0.9f, 1.0f));
+    nextButton->runAction(shape::scalePulse(0.5f, 0.9f, 1.0f));
     completionPopup = welldone::create();
     addChild(completionPopup, 10000);
 }

@@ -13,7 +13,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/ear_treatment/phase3_EarView.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SpriteBuilders.h"
@@ -52,7 +52,7 @@ bool phase_3::init() {
     earAlpha = 1.0f;
     CreateAll();
 
-    const surgery::TopButtons buttons = surgery::addTopButtons(this, 969 + 2 * I5_Height, true);
+    const shape::TopButtons buttons = shape::addTopButtons(this, 969 + 2 * I5_Height, true);
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -60,7 +60,7 @@ bool phase_3::init() {
     unschedule(schedule_selector(phase_3::Touch_Enable));
     Touch_Disable();
     scheduleOnce(schedule_selector(phase_3::Touch_Enable), 3.0f);
-    surgery::addTouchListener(
+    shape::addTouchListener(
         this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
@@ -98,7 +98,7 @@ void phase_3::CreateAll() {
 
     panelSprite = createSprite(this, "SOV_Panel.png", Vec2(385 * fx, 135 * fy - 1.2f * h), 2);
     lampSprite = createSprite(this, "SOV_light.png", Vec2(667 * fx, 866 * fy - 50), 7);
-    trimmerTip = createSprite(this, "Simulator_setting.png", surgery::design(124, 682), 10);
+    trimmerTip = createSprite(this, "Simulator_setting.png", shape::design(124, 682), 10);
     trimmerTip->setScale(0.5f * fx, 0.5f * fy);
     trimmerTip->setVisible(false);
 
@@ -112,7 +112,7 @@ void phase_3::CreateAll() {
     toolSprite[kEarMachine] =
         createSprite(this, "P3_PanelTool4.png", Vec2(617 * fx, 64 * fy - 1.2f * h), 4);
 
-    torchTarget = createSprite(this, "Simulator_setting.png", surgery::design(275, 849), 0);
+    torchTarget = createSprite(this, "Simulator_setting.png", shape::design(275, 849), 0);
     torchTarget->setScale(0.5f * fx, 0.5f * fy);
     torchTarget->setVisible(false);
     dropTarget =
@@ -121,7 +121,7 @@ void phase_3::CreateAll() {
     dropTarget->setVisible(false);
 
     pulse(toolSprite[kTrimmer], 0.5f, 0.9f * sm);
-    dropSprite = createSprite(this, "phase_3_diguan_03.png", surgery::design(240, 720), 3);
+    dropSprite = createSprite(this, "phase_3_diguan_03.png", shape::design(240, 720), 3);
     dropSprite->setScale(0.6f * fx, 0.6f * fy);
     dropSprite->setVisible(false);
     for (int tool = kTorch; tool <= kEarMachine; ++tool) {
@@ -135,7 +135,7 @@ void phase_3::CreateAll() {
     }
     lightBeam = createSprite(this, "P3_Light.png", Vec2(160 * fx + 30, 783 * fy + 50 + 2 * h), 10);
     lightBeam->setVisible(false);
-    earMachine = createSprite(this, "P3_Machinetool4.png", surgery::design(160, 783), 10);
+    earMachine = createSprite(this, "P3_Machinetool4.png", shape::design(160, 783), 10);
     earMachine->setVisible(false);
     scheduleOnce(schedule_selector(phase_3::sound_delay), 3.0f);
 }
@@ -148,7 +148,7 @@ void phase_3::pulse(Sprite* tool, float seconds, float high, float delay) {
                              ScaleTo::create(seconds, sm), nullptr)));
         return;
     }
-    tool->runAction(surgery::scalePulse(seconds, high, sm));
+    tool->runAction(shape::scalePulse(seconds, high, sm));
 }
 
 void phase_3::showNavigation(bool shown) {
@@ -173,7 +173,7 @@ bool phase_3::pressNavigation() {
     } else if (pressed == prevButton) {
         RunningLevel = RunningLevel - 1;
     }
-    surgery::pressTopButton(this, pressed);
+    shape::pressTopButton(this, pressed);
     unscheduleUpdate();
     Scene* next =
         pressed == levelButton ? Level_screen::createScene() : LoadingScene::createScene();
@@ -182,7 +182,7 @@ bool phase_3::pressNavigation() {
 }
 
 void phase_3::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();
@@ -191,7 +191,7 @@ void phase_3::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
 }
 
 void phase_3::EnabledKeyBack(float) {
-    surgery::addKeyListener(
+    shape::addKeyListener(
         this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
 }
 
@@ -208,11 +208,11 @@ void phase_3::sound_delay(float) {
 }
 
 void phase_3::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
+    shape::setWholeDispatch(true);
 }
 
 void phase_3::Touch_Disable() {
-    surgery::setWholeDispatch(false);
+    shape::setWholeDispatch(false);
 }
 
 void phase_3::SadAnimationCall(float) {

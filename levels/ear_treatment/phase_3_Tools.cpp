@@ -7,7 +7,7 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/ear_treatment/phase_3.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/SoundHelpers.h"
@@ -33,7 +33,7 @@ bool meets(const Rect& a, const Rect& b) {
 }  // namespace
 
 bool phase_3::onTouchesBegan(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (TouchManage) {
         return false;
     }
@@ -66,7 +66,7 @@ void phase_3::pickTool(int tool) {
 }
 
 void phase_3::onTouchesMoved(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (toolState[kTrimmer] == kHeld) {
         showNavigation(false);
         moveTrimmer();
@@ -99,7 +99,7 @@ void phase_3::moveTrimmer() {
     catReaction("Surgery_Pain", "Cat baby front 2_Surgery_Pain.mp3");
     runAction(SoundAction::create("hair trimmer 2.mp3", 2.2f, 0));
     hint_phase_3->HideRoundHint();
-    trimmerParticles = surgery::addBurst(this, "hair_cut_part1.plist", surgery::design(283, 855),
+    trimmerParticles = shape::addBurst(this, "hair_cut_part1.plist", shape::design(283, 855),
                                          trimmer->getLocalZOrder() - 1, 1.0f);
     if (trimmerParticles) {
         trimmerParticles->setScale(fx(), fy());
@@ -253,7 +253,7 @@ void phase_3::moveEarMachine() {
 }
 
 void phase_3::onTouchesEnded(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     showNavigation(true);
     for (int tool = kTrimmer; tool <= kEarMachine; ++tool) {
         if (toolState[tool] == kHeld) {
@@ -298,7 +298,7 @@ void phase_3::releaseTool(int tool) {
 
 void phase_3::phase_3_partical(float) {
     showNavigation(true);
-    surgery::addBurst(this, "ToolCompleteParticle.plist", surgery::design(265, 857), 50,
+    shape::addBurst(this, "ToolCompleteParticle.plist", shape::design(265, 857), 50,
                       DesignFactors::mean());
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
 }

@@ -14,7 +14,7 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Bandage_Common_View.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -37,7 +37,7 @@ constexpr float kCutPath[31][2] = {
 // A picture of the stomach holder at a design position, at the design scale.
 Sprite* addPicture(Node* parent, const char* file, float x, float y, int z) {
     Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(surgery::design(x, y));
+    sprite->setPosition(shape::design(x, y));
     sprite->setScale(DesignFactors::x(), DesignFactors::y());
     parent->addChild(sprite, z);
     return sprite;
@@ -85,12 +85,12 @@ bool StomachOperation_KeyView::init() {
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Start_Vocal), 1.0f);
 
     bloodBurst =
-        surgery::addBurst(this, "bloodAfterTweezers.plist", Vec2::ZERO, 0, DesignFactors::mean());
+        shape::addBurst(this, "bloodAfterTweezers.plist", Vec2::ZERO, 0, DesignFactors::mean());
     if (bloodBurst) {
         bloodBurst->stopSystem();
     }
     menuButton = Sprite::create("playarea_menu.png");
-    surgery::park(menuButton);
+    shape::park(menuButton);
     menuButton->setScale(0, 0);
     stomachHolder->addChild(menuButton, 4);
 
@@ -98,7 +98,7 @@ bool StomachOperation_KeyView::init() {
     unschedule(schedule_selector(StomachOperation_KeyView::Touch_Enable));
     Touch_Disable();
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Touch_Enable), 3.0f);
-    surgery::addTouchListener(
+    shape::addTouchListener(
         this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
@@ -131,7 +131,7 @@ void StomachOperation_KeyView::createPictures() {
     scalpelPanel = addPicture(stomachHolder, "opera_Opration_Scalpel_Panel 02.png", 117, 278, 0);
     scalpelPanel->setPositionY(278 * fy - 50);
     scalpelPanel->setOpacity(255);
-    scalpelPanel->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
+    scalpelPanel->runAction(shape::scalePulse(0.4f, 1.2f * mean, mean));
     tweezersPanel =
         addPicture(stomachHolder, "StomachOperation_keyView_Tweezer_Panel.png", 421, 256, 10);
     tweezersPanel->setPositionY(256 * fy - 50);
@@ -214,11 +214,11 @@ void StomachOperation_KeyView::TouchManageFalse(float) {
 }
 
 void StomachOperation_KeyView::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
+    shape::setWholeDispatch(true);
 }
 
 void StomachOperation_KeyView::Touch_Disable() {
-    surgery::setWholeDispatch(false);
+    shape::setWholeDispatch(false);
 }
 
 void StomachOperation_KeyView::Start_Vocal(float) {
@@ -226,7 +226,7 @@ void StomachOperation_KeyView::Start_Vocal(float) {
 }
 
 void StomachOperation_KeyView::EnabledKeyBack(float) {
-    surgery::addKeyListener(
+    shape::addKeyListener(
         this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
 }
 
@@ -253,7 +253,7 @@ void StomachOperation_KeyView::hideToolCard() {
 }
 
 bool StomachOperation_KeyView::onTouchesBegan(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (TouchManage) {
         return false;
     }
@@ -265,11 +265,11 @@ bool StomachOperation_KeyView::onTouchesBegan(Touch* touch, Event*) {
 bool StomachOperation_KeyView::pressTopButtons() {
     Scene* next = nullptr;
     if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, levelButton);
+        shape::pressTopButton(this, levelButton);
         next = Level_screen::createScene();
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         RunningLevel = RunningLevel + 1;
-        surgery::pressTopButton(this, nextButton);
+        shape::pressTopButton(this, nextButton);
         next = LoadingScene::createScene();
     }
     if (!next) {
@@ -284,11 +284,11 @@ void StomachOperation_KeyView::pickTool() {
         return panel->getOpacity() == 255 && panel->getBoundingBox().containsPoint(touchPoint);
     };
     const float mean = DesignFactors::mean();
-    const Vec2 cut = surgery::design(484, 521);
+    const Vec2 cut = shape::design(484, 521);
     if (pickable(scalpelPanel)) {
         TapSound();
         showToolCard(nullptr);
-        hint_stomachkey->RoundHint(surgery::design(413, 646), 0);
+        hint_stomachkey->RoundHint(shape::design(413, 646), 0);
         scalpelPanel->stopAllActions();
         scalpelPanel->setScale(mean);
         scalpelPanel->setLocalZOrder(10);
@@ -314,7 +314,7 @@ void StomachOperation_KeyView::pickTool() {
 }
 
 void StomachOperation_KeyView::onTouchesMoved(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     previousTouch = touch->getPreviousLocation();
     if (scalpelTaken) {
         moveScalpel();
@@ -329,7 +329,7 @@ void StomachOperation_KeyView::onTouchesMoved(Touch* touch, Event*) {
 }
 
 void StomachOperation_KeyView::onTouchesEnded(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     setButtonsVisible(true);
     log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
     const Vec2 scalpelHome(117 * DesignFactors::x(), 278 * DesignFactors::y() - 50);
@@ -365,12 +365,12 @@ void StomachOperation_KeyView::startStrokeHint() {
     hand->setVisible(true);
     const Vec2 from(scalpel->getPositionX() - 50 * DesignFactors::x(), scalpel->getPositionY());
     hand->runAction(RepeatForever::create(
-        Sequence::create(MoveTo::create(1.0f, surgery::design(520, 356)), Place::create(from),
+        Sequence::create(MoveTo::create(1.0f, shape::design(520, 356)), Place::create(from),
                          DelayTime::create(0.15f), nullptr)));
 }
 
 void StomachOperation_KeyView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();

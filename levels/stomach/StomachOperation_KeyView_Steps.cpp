@@ -10,7 +10,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
 #include "levels/stomach/StomachOperation_KeyView.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 
@@ -18,8 +18,8 @@ using namespace engine;
 
 void StomachOperation_KeyView::moveScalpel() {
     setButtonsVisible(false);
-    scalpelPanel->setPosition(touchPoint + surgery::design(50, 50));
-    const Vec2 start = surgery::design(413, 646);
+    scalpelPanel->setPosition(touchPoint + shape::design(50, 50));
+    const Vec2 start = shape::design(413, 646);
     if (!scalpelPanel->getBoundingBox().intersectsRect(Rect(start.x, start.y, 50, 40))) {
         return;
     }
@@ -77,7 +77,7 @@ void StomachOperation_KeyView::cutMove() {
 
 void StomachOperation_KeyView::finishCut() {
     const float mean = DesignFactors::mean();
-    cutLine->setPosition(surgery::design(383, 673));
+    cutLine->setPosition(shape::design(383, 673));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 0.5f);
     AudioEngine::getInstance()->playEffect("remove the object from the stomach now .mp3");
     scalpelPanel->setPosition(117 * DesignFactors::x(), 278 * DesignFactors::y() - 50);
@@ -85,13 +85,13 @@ void StomachOperation_KeyView::finishCut() {
     scalpelPanel->setOpacity(150);
     scalpel->setVisible(false);
     tweezersPanel->setOpacity(255);
-    tweezersPanel->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
+    tweezersPanel->runAction(shape::scalePulse(0.4f, 1.2f * mean, mean));
 }
 
 void StomachOperation_KeyView::moveTweezers() {
     setButtonsVisible(false);
-    tweezersPanel->setPosition(touchPoint + surgery::design(50, 50));
-    tipBox->setPosition(touchPoint + surgery::design(-20, 120));
+    tweezersPanel->setPosition(touchPoint + shape::design(50, 50));
+    tipBox->setPosition(touchPoint + shape::design(-20, 120));
     tweezersPanel->setLocalZOrder(20);
     if (!tipBox->getBoundingBox().intersectsRect(hint_stomachkey->ring->getBoundingBox())) {
         return;
@@ -99,7 +99,7 @@ void StomachOperation_KeyView::moveTweezers() {
     AudioEngine::getInstance()->playEffect("Kay Pick.mp3");
     hint_stomachkey->HideRoundHint();
     tweezersPanel->runAction(Sequence::create(
-        Place::create(surgery::design(570, 500)), MoveTo::create(0.3f, surgery::design(520, 500)),
+        Place::create(shape::design(570, 500)), MoveTo::create(0.3f, shape::design(520, 500)),
         DelayTime::create(0.2f), CallFunc::create([this] { Processing_Tool2(); }),
         DelayTime::create(1.5f), CallFunc::create([this] { Processing_Tool2_Step2(); }), nullptr));
     tubePanel->setOpacity(254);
@@ -110,11 +110,11 @@ void StomachOperation_KeyView::moveTweezers() {
 
 void StomachOperation_KeyView::Processing_Tool2() {
     tweezers2->setLocalZOrder(4);
-    tweezers2->setPosition(surgery::design(520, 500));
-    tweezers2->runAction(Sequence::create(MoveTo::create(0.5f, surgery::design(510, 500)),
-                                          MoveTo::create(0.5f, surgery::design(580, 500)),
+    tweezers2->setPosition(shape::design(520, 500));
+    tweezers2->runAction(Sequence::create(MoveTo::create(0.5f, shape::design(510, 500)),
+                                          MoveTo::create(0.5f, shape::design(580, 500)),
                                           nullptr));
-    tray->runAction(MoveTo::create(0.5f, surgery::design(102, 372)));
+    tray->runAction(MoveTo::create(0.5f, shape::design(102, 372)));
     tweezersPanel->setVisible(false);
     tweezersPanel->runAction(Hide::create());
     tweezers2->setVisible(true);
@@ -135,16 +135,16 @@ void StomachOperation_KeyView::Processing_Tool2_Step2() {
         nullptr));
     tweezers2->setLocalZOrder(25);
     tweezers2->runAction(
-        Sequence::create(MoveTo::create(0.6f, surgery::design(292, 426)), DelayTime::create(0.5f),
+        Sequence::create(MoveTo::create(0.6f, shape::design(292, 426)), DelayTime::create(0.5f),
                          CallFunc::create([this] { Processing_Tool2_Step3(); }), nullptr));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 1.0f);
-    tweezers1->setPosition(surgery::design(292, 426));
+    tweezers1->setPosition(shape::design(292, 426));
     tweezersPanel->setPosition(421 * DesignFactors::x(), 256 * DesignFactors::y() - 50);
 }
 
 void StomachOperation_KeyView::Processing_Tool2_Step3() {
     const float mean = DesignFactors::mean();
-    tubePanel->runAction(surgery::scalePulse(0.5f, 1.1f * mean, mean));
+    tubePanel->runAction(shape::scalePulse(0.5f, 1.1f * mean, mean));
     tubePanel->setOpacity(255);
     if (object) {
         object->setVisible(false);
@@ -153,7 +153,7 @@ void StomachOperation_KeyView::Processing_Tool2_Step3() {
     tweezers2->setTexture(Director::getInstance()->getTextureCache()->addImage(
         "StomachOperation_keyView_moveTweezer_01.png"));
     tweezers2->runAction(Spawn::create(RotateTo::create(0.5f, 0),
-                                       MoveTo::create(0.5f, surgery::design(384, 170)), nullptr));
+                                       MoveTo::create(0.5f, shape::design(384, 170)), nullptr));
     tweezers2->setVisible(false);
     tweezersPanel->setVisible(true);
     tweezersPanel->runAction(
@@ -163,7 +163,7 @@ void StomachOperation_KeyView::Processing_Tool2_Step3() {
 
 void StomachOperation_KeyView::moveTube() {
     setButtonsVisible(false);
-    tubePanel->setPosition(touchPoint + surgery::design(-50, 50));
+    tubePanel->setPosition(touchPoint + shape::design(-50, 50));
     tubePanel->setLocalZOrder(30);
     movingTube->setLocalZOrder(30);
     if (tubePanel->getBoundingBox().intersectsRect(Rect(470, 490, 20, 30))) {
@@ -186,9 +186,9 @@ void StomachOperation_KeyView::spreadOintment() {
     movingTube->stopAllActions();
     movingTube->runAction(
         Sequence::create(Spawn::create(RotateTo::create(0.0f, -90),
-                                       Place::create(surgery::design(429, 745)), nullptr),
-                         MoveTo::create(1.0f, surgery::design(476, 427)),
-                         Spawn::create(MoveTo::create(0.4f, surgery::design(653, 235)),
+                                       Place::create(shape::design(429, 745)), nullptr),
+                         MoveTo::create(1.0f, shape::design(476, 427)),
+                         Spawn::create(MoveTo::create(0.4f, shape::design(653, 235)),
                                        RotateTo::create(0.4f, 0), nullptr),
                          nullptr));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 3.0f);
@@ -200,7 +200,7 @@ void StomachOperation_KeyView::spreadOintment() {
 
 void StomachOperation_KeyView::Particle_Show(float) {
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
-    surgery::addBurst(this, "ToolCompleteParticle.plist", surgery::design(480, 540), 200,
+    shape::addBurst(this, "ToolCompleteParticle.plist", shape::design(480, 540), 200,
                       DesignFactors::mean());
 }
 
@@ -210,8 +210,8 @@ void StomachOperation_KeyView::Tube_Opacity_Less(float) {
 }
 
 void StomachOperation_KeyView::Scene_Replace(float) {
-    surgery::park(levelButton);
-    surgery::park(nextButton);
+    shape::park(levelButton);
+    shape::park(nextButton);
     stomachHolder->runAction(ScaleTo::create(0.7f, DesignFactors::mean() * 0));
     bandageHolder->setScale(2.5f);
     bandageHolder->runAction(

@@ -18,7 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Blood_Bacteria11.h"
 #include "levels/surgery_common/Cutting_common.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SoundHelpers.h"
@@ -51,7 +51,7 @@ float Stomach_Operation_View::raise() {
 }
 
 Vec2 Stomach_Operation_View::raised(float x, float y) {
-    return surgery::design(x, y) + Vec2(0, raise());
+    return shape::design(x, y) + Vec2(0, raise());
 }
 
 bool Stomach_Operation_View::init() {
@@ -73,7 +73,7 @@ bool Stomach_Operation_View::init() {
     Next_Btn->setPosition(177, top);
     addChild(Next_Btn, 5);
 
-    surgery::addTouchListener(
+    shape::addTouchListener(
         this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
@@ -118,12 +118,12 @@ void Stomach_Operation_View::createTools() {
     const float fx = DesignFactors::x();
     const float fy = DesignFactors::y();
 
-    Tool_Panel = createSprite(this, "SOV_Panel.png", surgery::design(385, 135), 3);
-    IPad_Sprite = createSprite(this, "SOV_i-pad.png", surgery::design(412, 462), 0);
+    Tool_Panel = createSprite(this, "SOV_Panel.png", shape::design(385, 135), 3);
+    IPad_Sprite = createSprite(this, "SOV_i-pad.png", shape::design(412, 462), 0);
     IPad_Sprite->setScale(1.1f);
-    Light_Tool = createSprite(this, "SOV_light.png", surgery::design(805, 900), 7);
+    Light_Tool = createSprite(this, "SOV_light.png", shape::design(805, 900), 7);
     Light_Tool->setScale(fx, fy * BTN_ScaleY);
-    Light_Target = createSprite(this, "SOV_Panel1.png", surgery::design(650, 800), 7);
+    Light_Target = createSprite(this, "SOV_Panel1.png", shape::design(650, 800), 7);
     Light_Target->setScale(1.2f * fx, 1.5f * fy);
     Light_Target->setVisible(false);
     Light_Glow = createSprite(Light_Tool, "SOV_Light2.png", Vec2(179, 144), -1);
@@ -131,29 +131,29 @@ void Stomach_Operation_View::createTools() {
     char shadow[32];
     for (int tool = 0; tool < 2; ++tool) {
         std::snprintf(shadow, sizeof shadow, "SOV_Tool%d_shedow.png", tool + 1);
-        Tool_Shadow[tool] = createSprite(this, shadow, surgery::design(30, 450), 7);
+        Tool_Shadow[tool] = createSprite(this, shadow, shape::design(30, 450), 7);
     }
-    Injection_Tool = createSprite(this, "SOV_Panel1.png", surgery::design(118, 232), 7);
+    Injection_Tool = createSprite(this, "SOV_Panel1.png", shape::design(118, 232), 7);
     Injection_Tool->setOpacity(255);
-    Injection_Shot = createSprite(this, "Injection_01.png", surgery::design(95, 115), 7);
+    Injection_Shot = createSprite(this, "Injection_01.png", shape::design(95, 115), 7);
     Injection_Shot->setAnchorPoint(Vec2(0.9f, 1.0f));
     Injection_Shot->setVisible(false);
-    Hit_Probe = createSprite(this, "SOV_Panel1.png", surgery::design(95, 115), 50);
+    Hit_Probe = createSprite(this, "SOV_Panel1.png", shape::design(95, 115), 50);
     Hit_Probe->setVisible(false);
-    Bp_Tool = createSprite(this, "SOV_panel2.png", surgery::design(313, 233), 7);
+    Bp_Tool = createSprite(this, "SOV_panel2.png", shape::design(313, 233), 7);
     Bp_Tool->setOpacity(150);
-    Bp_Device = createSprite(this, "SOVBlood-_presure1.png", surgery::design(313, 233), 9);
+    Bp_Device = createSprite(this, "SOVBlood-_presure1.png", shape::design(313, 233), 9);
     Bp_Device->setScaleX(1.1f * fx);
     Bp_Device->setVisible(false);
-    Mouth_Tool_Drag = createSprite(this, "SOV_mouth-tools.png", surgery::design(665, 95), 13);
+    Mouth_Tool_Drag = createSprite(this, "SOV_mouth-tools.png", shape::design(665, 95), 13);
     Mouth_Tool_Drag->setAnchorPoint(Vec2(0.5f, 0.8f));
     Mouth_Tool_Drag->setVisible(false);
-    Mouth_Tool = createSprite(this, "SOV_Panel4.png", surgery::design(660, 230), 6);
+    Mouth_Tool = createSprite(this, "SOV_Panel4.png", shape::design(660, 230), 6);
     Mouth_Tool->setOpacity(150);
-    Saline_Tool = createSprite(this, "SOV_Panel3.png", surgery::design(456, 8), 6);
+    Saline_Tool = createSprite(this, "SOV_Panel3.png", shape::design(456, 8), 6);
     Saline_Tool->setOpacity(150);
     Saline_Tool->setScale(fx, fy * BTN_ScaleY);
-    Saline_Bag = createSprite(this, "SOV_Panel3Move.png", surgery::design(557, 251), 10);
+    Saline_Bag = createSprite(this, "SOV_Panel3Move.png", shape::design(557, 251), 10);
     Saline_Bag->setAnchorPoint(Vec2(0.9f, 0.7f));
     Saline_Bag->setVisible(false);
     Drip_Strip = createSprite(this, "SOV_strip.png", Vec2(563 * fx - 10, 480 * fy + raise()), 11);
@@ -161,7 +161,7 @@ void Stomach_Operation_View::createTools() {
     Injection_Tool->runAction(RepeatForever::create(Sequence::create(
         ScaleTo::create(0.5f, 0.9f * fx, 0.9f * fy), ScaleTo::create(0.5f, fx, fy), nullptr)));
 
-    Bp_Machine = createSprite(this, "SOV_trmprature-machin.png", surgery::design(30, 450), 1000);
+    Bp_Machine = createSprite(this, "SOV_trmprature-machin.png", shape::design(30, 450), 1000);
     Bp_Machine->setAnchorPoint(Vec2(0, 0.5f));
     Bp_Machine->setVisible(false);
     Bp_Meter = ProgressTimer::create(Sprite::create("SOV_Blood-_presure_mitter_02.png"));
@@ -180,7 +180,7 @@ void Stomach_Operation_View::createTools() {
     Tool_Shadow[1]->setPosition(Bp_Tool->getPosition());
 
     Menu_Sprite = Sprite::create("playarea_menu.png");
-    surgery::park(Menu_Sprite);
+    shape::park(Menu_Sprite);
     Menu_Sprite->setScale(0);
     addChild(Menu_Sprite, 4);
 }
@@ -200,7 +200,7 @@ void Stomach_Operation_View::hintPictureOff() {
 }
 
 void Stomach_Operation_View::burst(const Vec2& position, int z) {
-    surgery::addBurst(this, "ToolCompleteParticle.plist", position, z, DesignFactors::mean());
+    shape::addBurst(this, "ToolCompleteParticle.plist", position, z, DesignFactors::mean());
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
 }
 
@@ -228,7 +228,7 @@ void Stomach_Operation_View::Start_Vocal(float) {
 }
 
 void Stomach_Operation_View::EnabledKeyBack(float) {
-    surgery::addKeyListener(
+    shape::addKeyListener(
         this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
 }
 
@@ -237,11 +237,11 @@ void Stomach_Operation_View::TouchManageFalse(float) {
 }
 
 void Stomach_Operation_View::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
+    shape::setWholeDispatch(true);
 }
 
 void Stomach_Operation_View::Touch_Disable() {
-    surgery::setWholeDispatch(false);
+    shape::setWholeDispatch(false);
 }
 
 void Stomach_Operation_View::SadAnimationCall(float) {
@@ -275,12 +275,12 @@ void Stomach_Operation_View::Scene_Change(float) {
 }
 
 bool Stomach_Operation_View::onTouchesBegan(Touch* touch, Event*) {
-    Touch_Point = surgery::touchInNode(this, touch);
+    Touch_Point = shape::touchInNode(this, touch);
     if (TouchManage) {
         return false;
     }
     if (check_scale_stomach) {
-        surgery::setWholeDispatch(true);
+        shape::setWholeDispatch(true);
     }
     pressTopButtons();
 
@@ -312,11 +312,11 @@ bool Stomach_Operation_View::onTouchesBegan(Touch* touch, Event*) {
 bool Stomach_Operation_View::pressTopButtons() {
     Scene* next = nullptr;
     if (Level_Btn->getBoundingBox().containsPoint(Touch_Point)) {
-        surgery::pressTopButton(this, Level_Btn);
+        shape::pressTopButton(this, Level_Btn);
         next = Level_screen::createScene();
     } else if (Next_Btn->getBoundingBox().containsPoint(Touch_Point)) {
         RunningLevel = RunningLevel + 1;
-        surgery::pressTopButton(this, Next_Btn);
+        shape::pressTopButton(this, Next_Btn);
         next = LoadingScene::createScene();
     }
     if (!next) {
@@ -369,7 +369,7 @@ void Stomach_Operation_View::pickLight() {
 }
 
 void Stomach_Operation_View::onTouchesMoved(Touch* touch, Event*) {
-    Touch_Point = surgery::touchInNode(this, touch);
+    Touch_Point = shape::touchInNode(this, touch);
     int tool = kInjection;
     while (tool <= kTools && !Tool_Dragging[tool]) {
         ++tool;
@@ -399,7 +399,7 @@ void Stomach_Operation_View::onTouchesMoved(Touch* touch, Event*) {
 }
 
 void Stomach_Operation_View::onTouchesEnded(Touch* touch, Event*) {
-    Touch_Point = surgery::touchInNode(this, touch);
+    Touch_Point = shape::touchInNode(this, touch);
     log("Vec2(POSX*%.0f,POSY*%.0f)", Touch_Point.x, Touch_Point.y);
     show_ui();
     Menu_Sprite->setVisible(true);
@@ -411,7 +411,7 @@ void Stomach_Operation_View::onTouchesEnded(Touch* touch, Event*) {
 }
 
 void Stomach_Operation_View::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();

@@ -9,7 +9,7 @@
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/stomach/Stomach_Operation_View.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundHelpers.h"
 
@@ -79,12 +79,12 @@ void Stomach_Operation_View::Tool1_Complete(float) {
     hintPictureOff();
     Injection_Tool->setScale(DesignFactors::mean());
     startToolPulse(Bp_Tool);
-    Injection_Tool->runAction(glideHome(surgery::design(118, 232)));
+    Injection_Tool->runAction(glideHome(shape::design(118, 232)));
     Injection_Tool->setVisible(true);
     Injection_Tool->setOpacity(150);
     Injection_Shot->setVisible(false);
     Bp_Tool->setOpacity(255);
-    burst(surgery::design(210, 330), 10);
+    burst(shape::design(210, 330), 10);
     Tool_Enabled[kInjection] = false;
     Tool_Enabled[kBloodPressure] = true;
     play("lets check the blood prressure.mp3");
@@ -159,11 +159,11 @@ void Stomach_Operation_View::Tool2_Complete(float) {
     hintPictureOff();
     Bp_Tool->setScale(0.8f * DesignFactors::mean());
     startToolPulse(Saline_Tool);
-    Bp_Tool->runAction(glideHome(surgery::design(313, 233)));
+    Bp_Tool->runAction(glideHome(shape::design(313, 233)));
     Injection_Tool->setOpacity(150);
     Bp_Tool->setOpacity(150);
     Saline_Tool->setOpacity(255);
-    burst(surgery::design(520, 500), 10);
+    burst(shape::design(520, 500), 10);
     Tool_Enabled[kInjection] = false;
     Tool_Enabled[kBloodPressure] = false;
     Tool_Enabled[kSaline] = true;
@@ -216,7 +216,7 @@ void Stomach_Operation_View::Tool4_Complete(float) {
     hintPictureOff();
     Saline_Tool->setOpacity(150);
     Mouth_Tool->setOpacity(255);
-    burst(surgery::design(550, 380), 10);
+    burst(shape::design(550, 380), 10);
     Tool_Enabled[kSaline] = false;
     Tool_Enabled[kMouthTool] = true;
     AudioEngine::getInstance()->stopEffect(Saline_Sound);
@@ -298,7 +298,7 @@ void Stomach_Operation_View::releaseTool(int tool) {
         case kInjection:
             hintPictureOff();
             // An ease-out move of no length: the syringe is home on the next frame.
-            Injection_Tool->runAction(MoveTo::create(0.0f, surgery::design(118, 232)));
+            Injection_Tool->runAction(MoveTo::create(0.0f, shape::design(118, 232)));
             Injection_Tool->setVisible(true);
             Injection_Shot->setVisible(false);
             Hint->HideRoundHint();
@@ -308,7 +308,7 @@ void Stomach_Operation_View::releaseTool(int tool) {
             Bp_Device->setVisible(false);
             Bp_Tool->setVisible(true);
             hintPictureOff();
-            Bp_Tool->runAction(MoveTo::create(0.0f, surgery::design(313, 233)));
+            Bp_Tool->runAction(MoveTo::create(0.0f, shape::design(313, 233)));
             Hint->HideRoundHint();
             Tool_Shadow[1]->setVisible(true);
             break;
@@ -316,14 +316,14 @@ void Stomach_Operation_View::releaseTool(int tool) {
             Mouth_Tool->setVisible(true);
             Mouth_Tool_Drag->setVisible(false);
             hintPictureOff();
-            Mouth_Tool->runAction(glideHome(surgery::design(660, 230)));
+            Mouth_Tool->runAction(glideHome(shape::design(660, 230)));
             Hint->HideRoundHint();
             break;
         case kSaline:
             hintPictureOff();
             Saline_Tool->setVisible(true);
             Saline_Bag->setVisible(false);
-            Saline_Tool->runAction(glideHome(surgery::design(456, 8)));
+            Saline_Tool->runAction(glideHome(shape::design(456, 8)));
             Hint->HideRoundHint();
             break;
         default:
@@ -331,7 +331,7 @@ void Stomach_Operation_View::releaseTool(int tool) {
             Light_Tool->setOpacity(255);
             Hint->HideRoundHint();
             Light_Glow->setVisible(false);
-            Light_Tool->runAction(glideHome(surgery::design(805, 900)));
+            Light_Tool->runAction(glideHome(shape::design(805, 900)));
             break;
     }
 }

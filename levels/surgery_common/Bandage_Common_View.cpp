@@ -4,6 +4,7 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/demoClass.h"
@@ -13,14 +14,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/SpriteBuilders.h"
 #include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
-using surgery::design;
+using shape::design;
 
 HintAnimation* hint_bandage = nullptr;
 
@@ -80,7 +80,7 @@ bool Bandage_Common_View::init() {
 }
 
 void Bandage_Common_View::createTopButtons() {
-    const surgery::TopButtons buttons = surgery::addIncisionTopButtons(this);
+    const shape::TopButtons buttons = addIncisionTopButtons();
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -155,13 +155,13 @@ void Bandage_Common_View::hintShow() {
 }
 
 void Bandage_Common_View::appre() {
-    surgery::playPraise(this, voiceBusy);
+    shape::playPraise(this, voiceBusy);
 }
 
 bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     // Held in its creator's holder at scale 0, the layer is not on screen and takes nothing.
-    if (TouchManage || !surgery::hasAreaOnScreen(this)) {
+    if (TouchManage || !shape::hasAreaOnScreen(this)) {
         return false;
     }
     pressTopButtons();
@@ -172,14 +172,14 @@ bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {
 void Bandage_Common_View::pressTopButtons() {
     Scene* next = nullptr;
     if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, levelButton);
+        shape::pressTopButton(this, levelButton);
         next = Level_screen::createScene();
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         RunningLevel = RunningLevel + 1;
-        surgery::pressTopButton(this, nextButton);
+        shape::pressTopButton(this, nextButton);
         next = LoadingScene::createScene();
     } else if (prevButton->isVisible() && prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, prevButton);
+        shape::pressTopButton(this, prevButton);
         RunningLevel = RunningLevel - 1;
         next = LoadingScene::createScene();
     }
@@ -193,7 +193,7 @@ void Bandage_Common_View::pickTools() {
     if (needleSlot->getOpacity() == 255 && needleSlot->getBoundingBox().containsPoint(touchPoint)) {
         if (!voiceBusy && !stitchVoicePlayed) {
             stitchVoicePlayed = true;
-            surgery::playGatedVoice(this, voiceBusy, "stitch it up properly.mp3");
+            shape::playGatedVoice(this, voiceBusy, "stitch it up properly.mp3");
         }
         audio->playEffect("tap button.mp3");
         showHintPicture();
@@ -203,7 +203,7 @@ void Bandage_Common_View::pickTools() {
     }
     if (bandageSlot->getOpacity() == 255 &&
         bandageSlot->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::playGatedVoice(this, voiceBusy, "apply a bandage.mp3");
+        shape::playGatedVoice(this, voiceBusy, "apply a bandage.mp3");
         audio->playEffect("tap button.mp3");
         hintPicture->setTexture(whichlevel == 1 ? "Bandage_Common_View_hint_2.png" : "black5.png");
         showHintPicture();
@@ -215,7 +215,7 @@ void Bandage_Common_View::pickTools() {
 }
 
 void Bandage_Common_View::onTouchesMoved(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (needleHeld) {
         moveNeedle();
     }
@@ -248,9 +248,9 @@ void Bandage_Common_View::moveNeedle() {
     }
     hideHintPicture();
     if (stitchCount <= kLastStitchWithBurst) {
-        surgery::addBurst(this, "ToolCompleteParticle.plist",
-                          Vec2(370 * fx, stitchPoints[stitchCount].y + 20 * fy), 10,
-                          DesignFactors::mean());
+        shape::addBurst(this, "ToolCompleteParticle.plist",
+                        Vec2(370 * fx, stitchPoints[stitchCount].y + 20 * fy), 10,
+                        DesignFactors::mean());
         AudioEngine::getInstance()->playEffect("particle 1.mp3");
     }
     firstFrame->setVisible(false);
@@ -280,7 +280,7 @@ void Bandage_Common_View::moveBandage() {
 }
 
 void Bandage_Common_View::onTouchesEnded(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
     setTopButtonsVisible(true);
     if (needleHeld) {
@@ -320,8 +320,8 @@ void Bandage_Common_View::Tool_Stop(float) {
 }
 
 void Bandage_Common_View::Tool2_Complete(float) {
-    surgery::addBurst(this, "PhaseCompleteParticle.plist", design(375, 630), 10,
-                      DesignFactors::mean());
+    shape::addBurst(this, "PhaseCompleteParticle.plist", design(375, 630), 10,
+                    DesignFactors::mean());
     bandageSlot->setOpacity(254);
     AudioEngine::getInstance()->playEffect("PhaseCompleted.mp3");
     draggedBandage->setVisible(false);
@@ -345,7 +345,7 @@ void Bandage_Common_View::openPopup() {
 }
 
 void Bandage_Common_View::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();

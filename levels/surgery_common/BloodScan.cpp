@@ -1,6 +1,7 @@
 #include "levels/surgery_common/BloodScan.h"
 
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "engine/actions/DelayTime.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/ScanJoystick.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
@@ -53,14 +53,14 @@ void BloodScan::SettouchEnableWithDuration(float seconds) {
 }
 
 Vec2 BloodScan::convert(Touch* touch) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     return touchPoint;
 }
 
 void BloodScan::grabKnob(const std::string& sound) {
     dragSound = AudioEngine::getInstance()->playEffect(sound, true);
     handHint->stopAllActions();
-    surgery::park(handHint);
+    shape::park(handHint);
     dragging = true;
 }
 
@@ -71,8 +71,8 @@ void BloodScan::releaseKnob() {
 }
 
 void BloodScan::createTopButtons(bool withPrevious) {
-    const surgery::TopButtons buttons =
-        surgery::addTopButtons(this, 969 + 2.5f * I5_Height, withPrevious);
+    const shape::TopButtons buttons =
+        shape::addTopButtons(this, 969 + 2.5f * I5_Height, withPrevious);
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -83,15 +83,15 @@ void BloodScan::createTopButtons(bool withPrevious) {
 
 void BloodScan::pressTopButtons() {
     if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, levelButton);
+        shape::pressTopButton(this, levelButton);
         leaveFor(Level_screen::createScene(), 1.5f);
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
         RunningLevel = RunningLevel + 1;
-        surgery::pressTopButton(this, nextButton);
+        shape::pressTopButton(this, nextButton);
         leaveFor(LoadingScene::createScene(), 1.5f);
     } else if (prevButton && prevButton->getBoundingBox().containsPoint(touchPoint)) {
         RunningLevel = RunningLevel - 1;
-        surgery::pressTopButton(this, prevButton);
+        shape::pressTopButton(this, prevButton);
         leaveFor(LoadingScene::createScene(), 1.5f);
     }
 }
@@ -130,7 +130,7 @@ void BloodScan::moveLens(const Vec2& next) {
 }
 
 void BloodScan::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();

@@ -2,6 +2,7 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/ProgressActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
@@ -37,7 +37,7 @@ Scene* Blood_Bacteria1::createScene() {
 
 Vec2 Blood_Bacteria1::spotPosition(int spot) {
     const Spot& s = kSpotTable[spot - 1];
-    return surgery::design(s.x, s.y);
+    return shape::design(s.x, s.y);
 }
 
 bool Blood_Bacteria1::init() {
@@ -65,7 +65,7 @@ bool Blood_Bacteria1::init() {
     knob = createSprite(this, "phase4_machine_02.png", knobCentre, 50);
     knob->setScale(mean);
 
-    burst = surgery::addBurst(this, "ToolCompleteParticle.plist", Vec2::ZERO, 10, mean);
+    burst = shape::addBurst(this, "ToolCompleteParticle.plist", Vec2::ZERO, 10, mean);
     if (burst) {
         burst->stopSystem();
     }
@@ -155,7 +155,7 @@ void Blood_Bacteria1::afterLensStep(const Rect& lensBoxBefore) {
     level_liver_comp = 1;
     completed = true;
     if (burst) {
-        burst->setPosition(surgery::design(385, 510));
+        burst->setPosition(shape::design(385, 510));
         burst->resetSystem();
     }
     AudioEngine::getInstance()->playEffect("particle 1.mp3");

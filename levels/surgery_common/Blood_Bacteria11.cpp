@@ -2,13 +2,13 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/SpriteBuilders.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ Scene* Blood_Bacteria11::createScene() {
 }
 
 Vec2 Blood_Bacteria11::placePosition(int place) {
-    return surgery::design(kPlaceTable[place - 1][0], kPlaceTable[place - 1][1]);
+    return shape::design(kPlaceTable[place - 1][0], kPlaceTable[place - 1][1]);
 }
 
 bool Blood_Bacteria11::init() {
@@ -141,7 +141,7 @@ void Blood_Bacteria11::afterLensStep(const Rect&) {
     lens->runAction(MoveTo::create(0.4f, target));
     overlay->runAction(MoveTo::create(0.4f, target));
     scheduleOnce(schedule_selector(Blood_Bacteria11::replace_Scene), 1.5f);
-    surgery::addBurst(this, "ToolCompleteParticle.plist", target, 5000, DesignFactors::mean());
+    shape::addBurst(this, "ToolCompleteParticle.plist", target, 5000, DesignFactors::mean());
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
     log("Complete");
     if (!dragSoundStopped) {
@@ -151,7 +151,7 @@ void Blood_Bacteria11::afterLensStep(const Rect&) {
 }
 
 void Blood_Bacteria11::replace_Scene(float) {
-    const Vec2 centre = surgery::design(384, 512);
+    const Vec2 centre = shape::design(384, 512);
     lens->setPosition(centre);
     overlay->setPosition(centre);
     Director::getInstance()->popScene();

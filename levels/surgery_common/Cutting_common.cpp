@@ -5,6 +5,7 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/demoClass.h"
@@ -15,13 +16,12 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SpriteBuilders.h"
 #include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
-using surgery::design;
+using shape::design;
 
 HintAnimation* hint_cutting = nullptr;
 StomachOperation_KeyView* stomach_StartView = nullptr;
@@ -65,8 +65,7 @@ bool Cutting_common::init() {
     addChild(liverHolder, 0);
     addChild(incisionLayer, 2);
 
-    bloodBurst =
-        surgery::addBurst(incisionLayer, "bloodAfterTweezers.plist", Vec2(-60, 0), 10000, 1);
+    bloodBurst = shape::addBurst(incisionLayer, "bloodAfterTweezers.plist", Vec2(-60, 0), 10000, 1);
     if (bloodBurst) {
         bloodBurst->setScale(2 * DesignFactors::x(), 2 * DesignFactors::y());
         bloodBurst->stopSystem();
@@ -81,7 +80,7 @@ bool Cutting_common::init() {
 }
 
 void Cutting_common::createTopButtons() {
-    const surgery::TopButtons buttons = surgery::addIncisionTopButtons(this);
+    const shape::TopButtons buttons = addIncisionTopButtons();
     levelButton = buttons.level;
     prevButton = buttons.prev;
     nextButton = buttons.next;
@@ -99,7 +98,7 @@ void Cutting_common::createIncisionPictures() {
     cotton = createSprite(incisionLayer, "heartsurgery_startView_tool1.png", design(124, 228), 10);
     cotton->setScale(mean);
     cotton->setOpacity(250);
-    cotton->runAction(surgery::scalePulse(0.4f, 1.2f * mean, mean));
+    cotton->runAction(shape::scalePulse(0.4f, 1.2f * mean, mean));
     knifeInCut =
         createSprite(incisionLayer, "heartsurgery_startView_usetool2.png", design(316, 238), 10);
     knifeInCut->setScale(mean);
@@ -159,7 +158,7 @@ void Cutting_common::createToolsInHand() {
         std::snprintf(file, sizeof file, "heartsurgery_startView_usetool%d.png", i + 1);
         Sprite* sprite = Sprite::create(file);
         sprite->setScale(DesignFactors::x(), DesignFactors::y());
-        surgery::park(sprite);
+        shape::park(sprite);
         addChild(sprite, 20);
         *inHand[i] = sprite;
     }
@@ -193,7 +192,7 @@ void Cutting_common::setTopButtonsVisible(bool visible) {
 
 void Cutting_common::parkTopButtons() {
     for (Sprite* button : {levelButton, prevButton, nextButton}) {
-        surgery::park(button);
+        shape::park(button);
     }
 }
 
@@ -202,7 +201,7 @@ void Cutting_common::Start_Vocal(float) {
 }
 
 bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     if (TouchManage) {
         return false;
     }
@@ -214,14 +213,14 @@ bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
 void Cutting_common::pressTopButtons() {
     Scene* next = nullptr;
     if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, levelButton);
+        shape::pressTopButton(this, levelButton);
         next = Level_screen::createScene();
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, nextButton);
+        shape::pressTopButton(this, nextButton);
         RunningLevel = RunningLevel + 1;
         next = LoadingScene::createScene();
     } else if (prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        surgery::pressTopButton(this, prevButton);
+        shape::pressTopButton(this, prevButton);
         RunningLevel = RunningLevel - 1;
         next = LoadingScene::createScene();
     }
@@ -244,13 +243,13 @@ void Cutting_common::pickTool() {
         cotton->setScale(mean);
         cottonHeld = true;
     } else if (pickable(knife)) {
-        surgery::playGatedVoice(this, voiceBusy, "use a knife to make a cut.mp3");
+        shape::playGatedVoice(this, voiceBusy, "use a knife to make a cut.mp3");
         audio->playEffect("tap button.mp3");
         hintPicture->setTexture(hintPictureFor(2));
         showHintPicture();
         knifeHeld = true;
     } else if (pickable(firstHalf)) {
-        surgery::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
+        shape::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
         audio->playEffect("tap button.mp3");
         hint_cutting->RoundHint(design(340, 630), 0);
         hintPicture->setTexture(hintPictureFor(3));
@@ -259,7 +258,7 @@ void Cutting_common::pickTool() {
         firstHalf->setScale(0.8f * mean);
         firstHalfHeld = true;
     } else if (pickable(secondHalf)) {
-        surgery::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
+        shape::playGatedVoice(this, voiceBusy, "widen the gap with the scissors.mp3");
         audio->playEffect("tap button.mp3");
         hintPicture->setTexture(hintPictureFor(3));
         showHintPicture();
@@ -271,7 +270,7 @@ void Cutting_common::pickTool() {
 }
 
 void Cutting_common::onTouchesMoved(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     previousTouch = touch->getPreviousLocation();
     if (cottonHeld) {
         moveCotton();
@@ -291,7 +290,7 @@ void Cutting_common::onTouchesMoved(Touch* touch, Event*) {
 }
 
 void Cutting_common::onTouchesEnded(Touch* touch, Event*) {
-    touchPoint = surgery::touchInNode(this, touch);
+    touchPoint = shape::touchInNode(this, touch);
     setTopButtonsVisible(true);
     if (cottonHeld) {
         hint_cutting->HideRoundHint();
@@ -299,13 +298,13 @@ void Cutting_common::onTouchesEnded(Touch* touch, Event*) {
         cottonHeld = false;
         hideHintPicture();
         cotton->runAction(Show::create());
-        surgery::park(cottonInHand);
+        shape::park(cottonInHand);
     }
     if (knifeHeld) {
         hint_cutting->HideHint();
         knifeHeld = false;
         knife->setVisible(true);
-        surgery::park(knifeInHand);
+        shape::park(knifeInHand);
         knife->setOpacity(250);
         hideHintPicture();
         knife->runAction(MoveTo::create(0.2f, design(316, 238)));
@@ -326,14 +325,14 @@ void Cutting_common::onTouchesEnded(Touch* touch, Event*) {
             hideHintPicture();
             *held = false;
             half->setVisible(true);
-            surgery::park(inHand);
+            shape::park(inHand);
         }
     }
     log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
 }
 
 void Cutting_common::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
-    if (keyCode != surgery::kBackKey) {
+    if (keyCode != shape::kBackKey) {
         return;
     }
     unscheduleAllCallbacks();
@@ -342,13 +341,13 @@ void Cutting_common::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
 }
 
 void Cutting_common::appre() {
-    surgery::playPraise(this, voiceBusy);
+    shape::playPraise(this, voiceBusy);
 }
 
 void Cutting_common::Particle_Show() {
     appre();
     const float mean = DesignFactors::mean();
     completionBurst =
-        surgery::addBurst(this, "ToolCompleteParticle.plist", design(375, 630), 20, mean);
+        shape::addBurst(this, "ToolCompleteParticle.plist", design(375, 630), 20, mean);
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
 }

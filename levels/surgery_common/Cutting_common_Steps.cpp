@@ -1,16 +1,16 @@
 // The incision scene's four steps and its hand-over to the organ layer.
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Cutting_common.h"
-#include "levels/surgery_common/SurgeryShape.h"
 #include "toolkit/HintAnimation.h"
 
 using namespace engine;
-using surgery::design;
+using shape::design;
 
 namespace {
 
@@ -66,7 +66,7 @@ void Cutting_common::tools_delay_call(float) {
     hintPicture->setScale(mean);
     cotton->setOpacity(130);
     knife->setOpacity(250);
-    knife->runAction(surgery::scalePulse(0.5f, 1.1f * mean, mean));
+    knife->runAction(shape::scalePulse(0.5f, 1.1f * mean, mean));
     Particle_Show();
     incisionSign->setVisible(true);
     const float fx = DesignFactors::x();
@@ -84,7 +84,7 @@ void Cutting_common::moveKnife() {
     if (!knifeInHand->getBoundingBox().intersectsRect(dropTarget(375, 820))) {
         return;
     }
-    surgery::park(knifeInHand);
+    shape::park(knifeInHand);
     knife->setOpacity(150);
     knife->setVisible(false);
     incisionSign->stopAllActions();
@@ -129,7 +129,7 @@ void Cutting_common::fireCutStage(int stage) {
     }
     if (last) {
         hand->stopAllActions();
-        surgery::park(hand);
+        shape::park(hand);
     }
     if (bloodBurst) {
         bloodBurst->setPosition(372 * DesignFactors::x(), previousTouch.y);
@@ -158,7 +158,7 @@ void Cutting_common::completeKnife() {
     knifeInCut->setPosition(2000, 3000);
     knife->runAction(MoveTo::create(0.2f, design(316, 238)));
     firstHalf->setOpacity(250);
-    firstHalf->runAction(surgery::scalePulse(0.5f, 0.95f * mean, 0.8f * mean));
+    firstHalf->runAction(shape::scalePulse(0.5f, 0.95f * mean, 0.8f * mean));
     hideHintPicture();
 }
 
@@ -173,7 +173,7 @@ void Cutting_common::moveFirstHalf() {
     AudioEngine::getInstance()->playEffect("put sound.mp3");
     hint_cutting->HideRoundHint();
     firstHalfHeld = false;
-    surgery::park(firstHalfInHand);
+    shape::park(firstHalfInHand);
     firstHalf->stopAllActions();
     firstHalf->setVisible(false);
     firstHalf->setScale(mean);
@@ -181,7 +181,7 @@ void Cutting_common::moveFirstHalf() {
     firstBlade->setVisible(true);
     secondHalf->setOpacity(250);
     Particle_Show();
-    secondHalf->runAction(surgery::scalePulse(0.5f, 0.9f * mean, 0.8f * mean));
+    secondHalf->runAction(shape::scalePulse(0.5f, 0.9f * mean, 0.8f * mean));
 }
 
 void Cutting_common::moveSecondHalf() {
@@ -193,7 +193,7 @@ void Cutting_common::moveSecondHalf() {
     }
     scheduleOnce(schedule_selector(Cutting_common::WidenGap), 0.5f);
     AudioEngine::getInstance()->playEffect("put sound.mp3");
-    surgery::park(secondHalfInHand);
+    shape::park(secondHalfInHand);
     hint_cutting->HideRoundHint();
     secondHalfHeld = false;
     secondHalf->setVisible(false);

@@ -1,11 +1,11 @@
 // The hand-over: the organ layer of `whichlevel` goes into its holder.
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "levels/heart_operation/Heart_Operation_Start_View.h"
 #include "levels/liver_surgery/liver_surgery_phase4.h"
 #include "levels/stomach/StomachOperation_KeyView.h"
 #include "levels/surgery_common/Cutting_common.h"
-#include "levels/surgery_common/SurgeryShape.h"
 
 using namespace engine;
 

@@ -1,21 +1,22 @@
 #include "levels/surgery_common/SurgeryLayer.h"
 
 #include "app/GameGlobals.h"
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
+#include "engine/sprites/Sprite.h"
 
 using namespace engine;
 
 void SurgeryLayer::EnabledKeyBack(float) {
-    surgery::addKeyListener(
+    shape::addKeyListener(
         this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
 }
 
 void SurgeryLayer::Touch_Enable(float) {
-    surgery::setWholeDispatch(true);
+    shape::setWholeDispatch(true);
 }
 
 void SurgeryLayer::Touch_Disable() {
-    surgery::setWholeDispatch(false);
+    shape::setWholeDispatch(false);
 }
 
 void SurgeryLayer::holdInputFor(float seconds) {
@@ -29,8 +30,22 @@ void SurgeryLayer::TouchManageFalse(float) {
 }
 
 void SurgeryLayer::addTouchListener() {
-    surgery::addTouchListener(
+    shape::addTouchListener(
         this, [this](Touch* t, Event* e) { return onTouchesBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchesMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchesEnded(t, e); });
+}
+
+shape::TopButtons SurgeryLayer::addIncisionTopButtons() {
+    const shape::TopButtons buttons = shape::addTopButtons(this, 969, true);
+    if (RunningLevel == 1) {
+        buttons.prev->setVisible(false);
+        shape::park(buttons.prev);
+    }
+    if (isIphone5) {
+        for (Sprite* button : {buttons.level, buttons.prev, buttons.next}) {
+            button->setScaleY(0.8f);
+        }
+    }
+    return buttons;
 }

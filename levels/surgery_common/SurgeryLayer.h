@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LevelShape.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -28,4 +29,7 @@ protected:
     void holdInputFor(float seconds);
     // The single-touch listener bound to the three handlers; it swallows nothing.
     void addTouchListener();
+    // The incision scene's and the bandaging layer's row: at 969, squeezed in the tall layout;
+    // in level 1 the previous button is hidden and parked.
+    shape::TopButtons addIncisionTopButtons();
 };

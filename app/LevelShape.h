@@ -16,9 +16,9 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-// What the surgery scenes share: the switch of the whole input dispatch, their listeners, the
-// press of a top button, parking, bursts and the voice gate.
-namespace surgery {
+// What the level scenes share of their shape: the switch of the whole input dispatch, their
+// listeners, the row of top buttons and their press, parking, bursts and the voice gate.
+namespace shape {
 
 inline constexpr engine::EventKeyboard::KeyCode kBackKey = engine::EventKeyboard::KeyCode::KEY_BACK;
 inline const engine::Vec2 kParked{100000, 100000};
@@ -54,9 +54,6 @@ struct TopButtons {
 };
 // The level select, previous level and next level buttons at height `top`, at z 5.
 TopButtons addTopButtons(engine::Node* layer, float top, bool withPrevious);
-// The incision scene's and the bandaging layer's row: at 969, squeezed in the tall layout; in
-// level 1 the previous button is hidden and parked.
-TopButtons addIncisionTopButtons(engine::Node* layer);
 
 void park(engine::Node* node);
 
@@ -74,4 +71,4 @@ bool playGatedVoice(engine::Node* owner, bool& busy, const std::string& file);
 // "great job" or "fantastic" at random through the gate; while busy nothing is drawn or played.
 void playPraise(engine::Node* owner, bool& busy);
 
-}  // namespace surgery
+}  // namespace shape

@@ -1,4 +1,4 @@
-#include "levels/surgery_common/SurgeryShape.h"
+#include "app/LevelShape.h"
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
@@ -18,7 +18,7 @@
 
 using namespace engine;
 
-namespace surgery {
+namespace shape {
 
 Vec2 design(float x, float y) {
     return Vec2(x * DesignFactors::x(), y * DesignFactors::y());
@@ -85,20 +85,6 @@ TopButtons addTopButtons(Node* layer, float top, bool withPrevious) {
     return buttons;
 }
 
-TopButtons addIncisionTopButtons(Node* layer) {
-    const TopButtons buttons = addTopButtons(layer, 969, true);
-    if (RunningLevel == 1) {
-        buttons.prev->setVisible(false);
-        park(buttons.prev);
-    }
-    if (isIphone5) {
-        for (Sprite* button : {buttons.level, buttons.prev, buttons.next}) {
-            button->setScaleY(0.8f);
-        }
-    }
-    return buttons;
-}
-
 void park(Node* node) {
     node->setPosition(kParked);
 }
@@ -137,4 +123,4 @@ void playPraise(Node* owner, bool& busy) {
     playGatedVoice(owner, busy, (Random::next() & 1u) ? "great job.mp3" : "fantastic.mp3");
 }
 
-}  // namespace surgery
+}  // namespace shape
