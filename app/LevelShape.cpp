@@ -2,6 +2,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/Level_screen.h"
+#include "app/LoadingScene.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
@@ -15,6 +17,7 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/SoundHelpers.h"
+#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -67,6 +70,31 @@ void pressTopButton(Node* layer, Sprite* button) {
     layer->unscheduleAllCallbacks();
     AudioEngine::getInstance()->stopAllEffects();
     TapSound();
+}
+
+Scene* answerTopButtons(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
+    auto hit = [&point](const Sprite* button) {
+        return button && button->getBoundingBox().containsPoint(point);
+    };
+    if (hit(level)) {
+        pressTopButton(layer, level);
+        return Level_screen::createScene();
+    }
+    if (hit(next) || hit(prev)) {
+        Sprite* pressed = hit(next) ? next : prev;
+        pressTopButton(layer, pressed);
+        RunningLevel = RunningLevel + (pressed == next ? 1 : -1);
+        return LoadingScene::createScene();
+    }
+    return nullptr;
+}
+
+bool leaveByTopButtons(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
+    Scene* scene = answerTopButtons(layer, point, level, next, prev);
+    if (scene) {
+        Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, scene));
+    }
+    return scene != nullptr;
 }
 
 TopButtons addTopButtons(Node* layer, float top, bool withPrevious) {

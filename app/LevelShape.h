@@ -9,6 +9,7 @@
 namespace engine {
 class Event;
 class RepeatForever;
+class Scene;
 class EventListenerTouchOneByOne;
 class Node;
 class ParticleSystemQuad;
@@ -46,6 +47,17 @@ bool hasAreaOnScreen(const engine::Node* node);
 // The start of every top-button press: the pulse, the whole dispatch off, the layer's timers
 // and update gone, every effect stopped and the tap sound. The caller then leaves.
 void pressTopButton(engine::Node* layer, engine::Sprite* button);
+
+// The standard answer to the top buttons: the level, next and previous buttons are tested in
+// that order on their boxes (a null button is skipped); the one hit is pressed, `RunningLevel`
+// moves to the next or previous level, and the scene to open comes back (the level select or
+// the loading scene). Null when no button was hit.
+engine::Scene* answerTopButtons(engine::Node* layer, const engine::Vec2& point,
+                                engine::Sprite* level, engine::Sprite* next, engine::Sprite* prev);
+// The same, replacing the running scene through the round fade of 1.5 s; true when a button was
+// hit.
+bool leaveByTopButtons(engine::Node* layer, const engine::Vec2& point, engine::Sprite* level,
+                       engine::Sprite* next, engine::Sprite* prev);
 
 struct TopButtons {
     engine::Sprite* level = nullptr;

@@ -4,20 +4,18 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -182,26 +180,7 @@ void phase3_EarView::showNavigation(bool shown) {
 }
 
 bool phase3_EarView::pressNavigation() {
-    Sprite* pressed = nullptr;
-    for (Sprite* button : {levelButton, nextButton, prevButton}) {
-        if (button->getBoundingBox().containsPoint(touchPoint)) {
-            pressed = button;
-            break;
-        }
-    }
-    if (!pressed) {
-        return false;
-    }
-    shape::pressTopButton(this, pressed);
-    if (pressed == nextButton) {
-        RunningLevel = RunningLevel + 1;
-    } else if (pressed == prevButton) {
-        RunningLevel = RunningLevel - 1;
-    }
-    Scene* next =
-        pressed == levelButton ? Level_screen::createScene() : LoadingScene::createScene();
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    return true;
+    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
 }
 
 void phase3_EarView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

@@ -4,8 +4,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -13,11 +13,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/ear_treatment/phase3_EarView.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -158,27 +156,7 @@ void phase_3::showNavigation(bool shown) {
 }
 
 bool phase_3::pressNavigation() {
-    Sprite* pressed = nullptr;
-    for (Sprite* button : {levelButton, nextButton, prevButton}) {
-        if (button->getBoundingBox().containsPoint(touchPoint)) {
-            pressed = button;
-            break;
-        }
-    }
-    if (!pressed) {
-        return false;
-    }
-    if (pressed == nextButton) {
-        RunningLevel = RunningLevel + 1;
-    } else if (pressed == prevButton) {
-        RunningLevel = RunningLevel - 1;
-    }
-    shape::pressTopButton(this, pressed);
-    unscheduleUpdate();
-    Scene* next =
-        pressed == levelButton ? Level_screen::createScene() : LoadingScene::createScene();
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    return true;
+    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
 }
 
 void phase_3::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

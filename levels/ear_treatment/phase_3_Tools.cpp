@@ -1,5 +1,6 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/ear_treatment/phase_3.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/SoundHelpers.h"
@@ -100,7 +100,7 @@ void phase_3::moveTrimmer() {
     runAction(SoundAction::create("hair trimmer 2.mp3", 2.2f, 0));
     hint_phase_3->HideRoundHint();
     trimmerParticles = shape::addBurst(this, "hair_cut_part1.plist", shape::design(283, 855),
-                                         trimmer->getLocalZOrder() - 1, 1.0f);
+                                       trimmer->getLocalZOrder() - 1, 1.0f);
     if (trimmerParticles) {
         trimmerParticles->setScale(fx(), fy());
     }
@@ -299,6 +299,6 @@ void phase_3::releaseTool(int tool) {
 void phase_3::phase_3_partical(float) {
     showNavigation(true);
     shape::addBurst(this, "ToolCompleteParticle.plist", shape::design(265, 857), 50,
-                      DesignFactors::mean());
+                    DesignFactors::mean());
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
 }

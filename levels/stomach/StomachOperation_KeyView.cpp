@@ -2,8 +2,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,10 +14,8 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Bandage_Common_View.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundHelpers.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -263,20 +261,7 @@ bool StomachOperation_KeyView::onTouchesBegan(Touch* touch, Event*) {
 }
 
 bool StomachOperation_KeyView::pressTopButtons() {
-    Scene* next = nullptr;
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        next = Level_screen::createScene();
-    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        RunningLevel = RunningLevel + 1;
-        shape::pressTopButton(this, nextButton);
-        next = LoadingScene::createScene();
-    }
-    if (!next) {
-        return false;
-    }
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    return true;
+    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, nullptr);
 }
 
 void StomachOperation_KeyView::pickTool() {

@@ -2,6 +2,7 @@
 // object to the tray, the ointment tube; then the hand-over to the bandaging layer.
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
 #include "levels/stomach/StomachOperation_KeyView.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 
@@ -112,8 +112,7 @@ void StomachOperation_KeyView::Processing_Tool2() {
     tweezers2->setLocalZOrder(4);
     tweezers2->setPosition(shape::design(520, 500));
     tweezers2->runAction(Sequence::create(MoveTo::create(0.5f, shape::design(510, 500)),
-                                          MoveTo::create(0.5f, shape::design(580, 500)),
-                                          nullptr));
+                                          MoveTo::create(0.5f, shape::design(580, 500)), nullptr));
     tray->runAction(MoveTo::create(0.5f, shape::design(102, 372)));
     tweezersPanel->setVisible(false);
     tweezersPanel->runAction(Hide::create());
@@ -184,13 +183,12 @@ void StomachOperation_KeyView::spreadOintment() {
 
     movingTube->setVisible(true);
     movingTube->stopAllActions();
-    movingTube->runAction(
-        Sequence::create(Spawn::create(RotateTo::create(0.0f, -90),
-                                       Place::create(shape::design(429, 745)), nullptr),
-                         MoveTo::create(1.0f, shape::design(476, 427)),
-                         Spawn::create(MoveTo::create(0.4f, shape::design(653, 235)),
-                                       RotateTo::create(0.4f, 0), nullptr),
-                         nullptr));
+    movingTube->runAction(Sequence::create(
+        Spawn::create(RotateTo::create(0.0f, -90), Place::create(shape::design(429, 745)), nullptr),
+        MoveTo::create(1.0f, shape::design(476, 427)),
+        Spawn::create(MoveTo::create(0.4f, shape::design(653, 235)), RotateTo::create(0.4f, 0),
+                      nullptr),
+        nullptr));
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Particle_Show), 3.0f);
     scheduleOnce(schedule_selector(StomachOperation_KeyView::Tube_Opacity_Less), 2.0f);
     ointment->runAction(Sequence::create(FadeIn::create(2.0f), DelayTime::create(1.5f),
@@ -201,7 +199,7 @@ void StomachOperation_KeyView::spreadOintment() {
 void StomachOperation_KeyView::Particle_Show(float) {
     AudioEngine::getInstance()->playEffect("particle 1.mp3");
     shape::addBurst(this, "ToolCompleteParticle.plist", shape::design(480, 540), 200,
-                      DesignFactors::mean());
+                    DesignFactors::mean());
 }
 
 void StomachOperation_KeyView::Tube_Opacity_Less(float) {

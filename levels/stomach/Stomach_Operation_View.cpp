@@ -4,8 +4,8 @@
 
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -18,12 +18,10 @@
 #include "engine/sprites/Sprite.h"
 #include "levels/surgery_common/Blood_Bacteria11.h"
 #include "levels/surgery_common/Cutting_common.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -310,20 +308,7 @@ bool Stomach_Operation_View::onTouchesBegan(Touch* touch, Event*) {
 }
 
 bool Stomach_Operation_View::pressTopButtons() {
-    Scene* next = nullptr;
-    if (Level_Btn->getBoundingBox().containsPoint(Touch_Point)) {
-        shape::pressTopButton(this, Level_Btn);
-        next = Level_screen::createScene();
-    } else if (Next_Btn->getBoundingBox().containsPoint(Touch_Point)) {
-        RunningLevel = RunningLevel + 1;
-        shape::pressTopButton(this, Next_Btn);
-        next = LoadingScene::createScene();
-    }
-    if (!next) {
-        return false;
-    }
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    return true;
+    return shape::leaveByTopButtons(this, Touch_Point, Level_Btn, Next_Btn, nullptr);
 }
 
 void Stomach_Operation_View::pickTool(int tool) {

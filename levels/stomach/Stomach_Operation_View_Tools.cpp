@@ -2,6 +2,7 @@
 // tool let go short of its target goes home.
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
+#include "app/LevelShape.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -9,7 +10,6 @@
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/stomach/Stomach_Operation_View.h"
-#include "app/LevelShape.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundHelpers.h"
 

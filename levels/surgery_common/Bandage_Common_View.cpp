@@ -6,7 +6,6 @@
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "app/demoClass.h"
 #include "app/welldone.h"
 #include "engine/actions/Actions.h"
@@ -17,7 +16,6 @@
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using shape::design;
@@ -170,22 +168,8 @@ bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {
 }
 
 void Bandage_Common_View::pressTopButtons() {
-    Scene* next = nullptr;
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        next = Level_screen::createScene();
-    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        RunningLevel = RunningLevel + 1;
-        shape::pressTopButton(this, nextButton);
-        next = LoadingScene::createScene();
-    } else if (prevButton->isVisible() && prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, prevButton);
-        RunningLevel = RunningLevel - 1;
-        next = LoadingScene::createScene();
-    }
-    if (next) {
-        Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    }
+    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton,
+                             prevButton->isVisible() ? prevButton : nullptr);
 }
 
 void Bandage_Common_View::pickTools() {

@@ -3,7 +3,6 @@
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/RepeatForever.h"
@@ -82,17 +81,9 @@ void BloodScan::createTopButtons(bool withPrevious) {
 }
 
 void BloodScan::pressTopButtons() {
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        leaveFor(Level_screen::createScene(), 1.5f);
-    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        RunningLevel = RunningLevel + 1;
-        shape::pressTopButton(this, nextButton);
-        leaveFor(LoadingScene::createScene(), 1.5f);
-    } else if (prevButton && prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        RunningLevel = RunningLevel - 1;
-        shape::pressTopButton(this, prevButton);
-        leaveFor(LoadingScene::createScene(), 1.5f);
+    if (Scene* next =
+            shape::answerTopButtons(this, touchPoint, levelButton, nextButton, prevButton)) {
+        leaveFor(next, 1.5f);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,7 +17,6 @@
 #include "engine/sprites/Sprite.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using shape::design;
@@ -211,22 +209,7 @@ bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
 }
 
 void Cutting_common::pressTopButtons() {
-    Scene* next = nullptr;
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        next = Level_screen::createScene();
-    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, nextButton);
-        RunningLevel = RunningLevel + 1;
-        next = LoadingScene::createScene();
-    } else if (prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        shape::pressTopButton(this, prevButton);
-        RunningLevel = RunningLevel - 1;
-        next = LoadingScene::createScene();
-    }
-    if (next) {
-        Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-    }
+    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
 }
 
 void Cutting_common::pickTool() {
