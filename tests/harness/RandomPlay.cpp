@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "app/welldone.h"
 #include "tests/harness/GameHarness.h"
 
 namespace harness {
@@ -74,6 +75,18 @@ RandomPlayResult randomPlay(GameHarness& game, uint32_t seed, double seconds,
     }
     result.secondsPlayed = game.now() - start;
     return result;
+}
+
+void PrintTo(const LevelStage& stage, std::ostream* os) {
+    *os << stage.name << ", " << stage.minutes << " min";
+}
+
+RandomPlayResult playInsideLevel(GameHarness& game, const LevelStage& stage, uint32_t seed) {
+    RandomPlayOptions options;
+    options.acceptPoint = [](engine::Vec2 p) { return p.y < 920; };
+    options.backWeight = 0;
+    options.stopWhen = [&game] { return game.find<welldone>() != nullptr; };
+    return randomPlay(game, seed, stage.minutes * 60, options);
 }
 
 }  // namespace harness

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
@@ -37,5 +38,18 @@ struct RandomPlayResult {
 
 RandomPlayResult randomPlay(GameHarness& game, uint32_t seed, double seconds,
                             const RandomPlayOptions& options = {});
+
+// A stage of a level where random play starts: reached by the level's own road first.
+struct LevelStage {
+    const char* name;
+    double minutes;
+    std::function<bool(GameHarness&)> reach;
+};
+void PrintTo(const LevelStage& stage, std::ostream* os);
+
+// Random taps and drags inside a level for the stage's minutes: everywhere but the top row of
+// buttons (which leaves the level by design), no back key, ending early once the completion
+// popup is up.
+RandomPlayResult playInsideLevel(GameHarness& game, const LevelStage& stage, uint32_t seed);
 
 }  // namespace harness

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/welldone.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
@@ -15,12 +14,7 @@ namespace {
 using harness::GameHarness;
 using namespace leveltwo;
 
-// Where the random play starts: reached by the level's road, then left to the monkey.
-struct Stage {
-    const char* name;
-    double minutes;
-    std::function<bool(GameHarness&)> reach;
-};
+using harness::LevelStage;
 
 bool toExam(GameHarness& game) {
     return toExamination(game) != nullptr;
@@ -48,21 +42,17 @@ bool toOintment(GameHarness& game) {
     return view->panelTool(phase3_EarView::kOintment)->getOpacity() == 255;
 }
 
-class LevelTwoRandomPlay : public testing::TestWithParam<Stage> {};
+class LevelTwoRandomPlay : public testing::TestWithParam<LevelStage> {};
 
 // Random taps and drags everywhere but on the top row (which leaves the level by design) never
 // get the level stuck: afterwards it still runs, with its input switched on.
 TEST_P(LevelTwoRandomPlay, StaysPlayableUnderRandomInput) {
-    const Stage& stage = GetParam();
+    const LevelStage& stage = GetParam();
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
 
-    harness::RandomPlayOptions options;
-    options.acceptPoint = [](engine::Vec2 p) { return p.y < 920; };
-    options.backWeight = 0;
-    options.stopWhen = [&] { return game.find<welldone>() != nullptr; };
-    const harness::RandomPlayResult played = harness::randomPlay(
-        game, 2262u + static_cast<uint32_t>(stage.minutes * 10), stage.minutes * 60, options);
+    const harness::RandomPlayResult played =
+        harness::playInsideLevel(game, stage, 2262u + static_cast<uint32_t>(stage.minutes * 10));
     EXPECT_GT(played.taps + played.drags, 50);
     if (!played.stoppedEarly) {
         EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
@@ -78,10 +68,12 @@ TEST_P(LevelTwoRandomPlay, StaysPlayableUnderRandomInput) {
 
 // Twenty-one simulated minutes inside the level in all.
 INSTANTIATE_TEST_SUITE_P(Stages, LevelTwoRandomPlay,
-                         testing::Values(Stage{"Examination", 7, toExam},
-                                         Stage{"EarMachine", 3, toEarMachine},
-                                         Stage{"EarCleaning", 6, toCleaning},
-                                         Stage{"Ointment", 5, toOintment}),
-                         [](const testing::TestParamInfo<Stage>& info) { return info.param.name; });
+                         testing::Values(LevelStage{"Examination", 7, toExam},
+                                         LevelStage{"EarMachine", 3, toEarMachine},
+                                         LevelStage{"EarCleaning", 6, toCleaning},
+                                         LevelStage{"Ointment", 5, toOintment}),
+                         [](const testing::TestParamInfo<LevelStage>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "app/GameGlobals.h"
-#include "app/welldone.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "tests/harness/RandomPlay.h"
@@ -17,16 +14,7 @@ namespace {
 using harness::GameHarness;
 using namespace levelone;
 
-// Where the random play starts: reached by the level's road, then left to the monkey.
-struct Stage {
-    const char* name;
-    double minutes;
-    std::function<bool(GameHarness&)> reach;
-};
-
-void PrintTo(const Stage& c, std::ostream* os) {
-    *os << c.name << ", " << c.minutes << " min";
-}
+using harness::LevelStage;
 
 bool toExam(GameHarness& game) {
     return toExamination(game) != nullptr;
@@ -63,21 +51,17 @@ bool insideLevelOne(const GameHarness& game) {
            game.find<Cutting_common>();
 }
 
-class LevelOneRandomPlay : public testing::TestWithParam<Stage> {};
+class LevelOneRandomPlay : public testing::TestWithParam<LevelStage> {};
 
 // Random taps and drags everywhere but on the top buttons (which leave the level by design)
 // never get the level stuck: afterwards it still runs, with its input switched on.
 TEST_P(LevelOneRandomPlay, StaysPlayableUnderRandomInput) {
-    const Stage& stage = GetParam();
+    const LevelStage& stage = GetParam();
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
 
-    harness::RandomPlayOptions options;
-    options.acceptPoint = [](engine::Vec2 p) { return p.y < 920; };
-    options.backWeight = 0;
-    options.stopWhen = [&] { return game.find<welldone>() != nullptr; };
-    const harness::RandomPlayResult played = harness::randomPlay(
-        game, 1226u + static_cast<uint32_t>(stage.minutes * 10), stage.minutes * 60, options);
+    const harness::RandomPlayResult played =
+        harness::playInsideLevel(game, stage, 1226u + static_cast<uint32_t>(stage.minutes * 10));
     EXPECT_GT(played.taps + played.drags, 50);
     if (!played.stoppedEarly) {
         EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
@@ -91,12 +75,11 @@ TEST_P(LevelOneRandomPlay, StaysPlayableUnderRandomInput) {
 }
 
 // Twenty-one simulated minutes inside the level in all.
-INSTANTIATE_TEST_SUITE_P(Stages, LevelOneRandomPlay,
-                         testing::Values(Stage{"Examination", 8, toExam},
-                                         Stage{"ProbeScan", 3, toScan},
-                                         Stage{"Incision", 4, toIncision},
-                                         Stage{"StomachLayer", 4, toStomach},
-                                         Stage{"Bandaging", 2, toBandage}),
-                         [](const testing::TestParamInfo<Stage>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LevelOneRandomPlay,
+    testing::Values(LevelStage{"Examination", 8, toExam}, LevelStage{"ProbeScan", 3, toScan},
+                    LevelStage{"Incision", 4, toIncision}, LevelStage{"StomachLayer", 4, toStomach},
+                    LevelStage{"Bandaging", 2, toBandage}),
+    [](const testing::TestParamInfo<LevelStage>& info) { return info.param.name; });
 
 }  // namespace
