@@ -195,7 +195,8 @@ TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
     GameHarness game;
     engine::Node* level = roadToLevel(game, 3);
     ASSERT_NE(level, nullptr);
-    game.advance(1.1);
+    // Past the touch block of a real level scene (3.0 s), not only the stand-in's 1.0 s.
+    game.advance(3.1);
     tapIn(game, level, kTopNext);
     EXPECT_EQ(RunningLevel, 4);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 12);
@@ -204,7 +205,7 @@ TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
     level = waitForLevel(game, 4, 3);
     ASSERT_NE(level, nullptr);
 
-    game.advance(1.1);
+    game.advance(3.1);
     tapIn(game, level, kTopPrev);
     EXPECT_EQ(RunningLevel, 3);
     ASSERT_NE(waitFor<LoadingScene>(game, 3), nullptr);
