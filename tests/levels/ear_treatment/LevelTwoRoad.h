@@ -1,12 +1,6 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "app/GameGlobals.h"
@@ -14,19 +8,20 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
 #include "levels/ear_treatment/phase3_EarView.h"
 #include "levels/ear_treatment/phase_3.h"
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/LevelRoad.h"
 
 // Level 2 played with real touches where a child would put them, in the layers' own points
 // (both layers are squeezed by the tall layout; the helpers map the points onto the screen).
 namespace leveltwo {
 
 using engine::Vec2;
+using harness::dragIn;
 using harness::GameHarness;
+using harness::SceneSequence;
 
 // The examination: panel icons and the finger's drop points.
 inline constexpr Vec2 kTrimmer{135, 183.2f};
@@ -82,48 +77,12 @@ inline const std::vector<std::string>& voiceLines() {
 
 // The sounds played that are level lines, each at its first time only.
 inline std::vector<std::string> firstVoiceLines(const GameHarness& game) {
-    std::vector<std::string> heard;
-    const auto& known = voiceLines();
-    for (const std::string& sound : game.soundsPlayed()) {
-        if (std::find(known.begin(), known.end(), sound) != known.end() &&
-            std::find(heard.begin(), heard.end(), sound) == heard.end()) {
-            heard.push_back(sound);
-        }
-    }
-    return heard;
+    return harness::firstTimesOf(game, voiceLines());
 }
 
 inline int timesPlayed(const GameHarness& game, const std::string& sound) {
     return harness::countOf(game.soundsPlayed(), sound);
 }
-
-// The class names of the running scenes' first layers, in order, once each transition is over.
-class SceneSequence {
-public:
-    explicit SceneSequence(GameHarness& game) {
-        game.runtime().setFrameHook([this] { record(); });
-    }
-    const std::vector<std::string>& scenes() const { return scenes_; }
-
-private:
-    void record() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || dynamic_cast<engine::TransitionScene*>(scene) ||
-            scene->getChildren().empty()) {
-            return;
-        }
-        engine::Node* layer = scene->getChildren().front();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(
-            abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status), std::free);
-        const std::string text = status == 0 ? name.get() : typeid(*layer).name();
-        if (scenes_.empty() || scenes_.back() != text) {
-            scenes_.push_back(text);
-        }
-    }
-
-    std::vector<std::string> scenes_;
-};
 
 // A scene is ready for a finger once its touch block is over and input is on.
 inline bool waitForPlay(GameHarness& game, double maxSeconds = 5) {
@@ -135,11 +94,6 @@ inline bool waitForPlay(GameHarness& game, double maxSeconds = 5) {
         maxSeconds);
 }
 
-inline void dragIn(GameHarness& game, engine::Node* layer, Vec2 from, Vec2 to,
-                   double seconds = 0.5) {
-    game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
-}
-
 inline void pathIn(GameHarness& game, engine::Node* layer, std::vector<Vec2> points) {
     for (Vec2& point : points) {
         point = shellroad::onScreen(layer, point);
@@ -149,15 +103,7 @@ inline void pathIn(GameHarness& game, engine::Node* layer, std::vector<Vec2> poi
 
 // From launch to the examination through the level select's tile 2 (page 1).
 inline phase_3* toExamination(GameHarness& game) {
-    Level_screen* levels = shellroad::toLevelSelect(game);
-    if (!levels) {
-        return nullptr;
-    }
-    IntroductionScreen* intro = shellroad::tileToIntroduction(game, levels, 2);
-    if (!intro) {
-        return nullptr;
-    }
-    phase_3* exam = shellroad::okToLevel<phase_3>(game, intro);
+    phase_3* exam = shellroad::roadTo<phase_3>(game, 2);
     return exam && waitForPlay(game) ? exam : nullptr;
 }
 

@@ -38,7 +38,7 @@ TEST(LevelThree, PlaysFromTheThirdTileToLevelFour) {
     EXPECT_FALSE(damaged->isVisible());
     EXPECT_FLOAT_EQ(bandage_hearStart->getParent()->getScale(), 1.0f);
 
-    welldone* popup = bandage(game);
+    welldone* popup = surgerytest::stitchAndBandage(game);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), bandage_hearStart);
     EXPECT_EQ(RunningLevel, 3);

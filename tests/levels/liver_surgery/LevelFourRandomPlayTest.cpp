@@ -23,7 +23,7 @@ bool toTissue(GameHarness& game) {
     }
     gelAndProbe(game, exam);
     Blood_Bacteria1* scan = shellroad::waitFor<Blood_Bacteria1>(game, 2);
-    return scan && levelone::waitForTouches(game) && findGerms(game, scan) &&
+    return scan && waitForTouches(game) && findGerms(game, scan) &&
            game.waitUntil([] { return level_liver_comp == 5; }, 2);
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +7,6 @@
 
 #include "app/GameGlobals.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/liver_surgery/liver_surgery_phase4.h"
 #include "levels/liver_surgery/phase4_liver_surgery.h"
@@ -18,14 +14,16 @@
 #include "levels/surgery_common/Cutting_common.h"
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
-#include "tests/levels/stomach/LevelOneRoad.h"
+#include "tests/harness/LevelRoad.h"
 #include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
 // Level 4 played with real touches where a child would put them.
 namespace levelfour {
 
 using engine::Vec2;
+using harness::dragIn;
 using harness::GameHarness;
+using harness::waitForTouches;
 
 // The examination's layer points (squeezed by the tall layout: onScreen maps them).
 inline constexpr Vec2 kGelIcon{110, 185};
@@ -69,36 +67,15 @@ inline const std::vector<std::string>& voiceLines() {
 }
 
 inline std::vector<std::string> firstVoiceLines(const GameHarness& game) {
-    std::vector<std::string> heard;
-    const auto& known = voiceLines();
-    for (const std::string& sound : game.soundsPlayed()) {
-        if (std::find(known.begin(), known.end(), sound) != known.end() &&
-            std::find(heard.begin(), heard.end(), sound) == heard.end()) {
-            heard.push_back(sound);
-        }
-    }
-    return heard;
-}
-
-inline void dragIn(GameHarness& game, engine::Node* layer, Vec2 from, Vec2 to,
-                   double seconds = 0.5) {
-    game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
+    return harness::firstTimesOf(game, voiceLines());
 }
 
 // From launch to the examination, through the level select's fourth tile (page 1).
 // The scan's hand-back value lives on between harnesses; a fresh game starts it at 0.
 inline phase4_liver_surgery* toExamination(GameHarness& game) {
     level_liver_comp = 0;
-    Level_screen* levels = shellroad::toLevelSelect(game);
-    if (!levels) {
-        return nullptr;
-    }
-    IntroductionScreen* intro = shellroad::tileToIntroduction(game, levels, 4);
-    if (!intro) {
-        return nullptr;
-    }
-    phase4_liver_surgery* exam = shellroad::okToLevel<phase4_liver_surgery>(game, intro);
-    if (exam && !levelone::waitForTouches(game)) {
+    phase4_liver_surgery* exam = shellroad::roadTo<phase4_liver_surgery>(game, 4);
+    if (exam && !waitForTouches(game)) {
         return nullptr;
     }
     return exam;
@@ -113,36 +90,13 @@ inline void gelAndProbe(GameHarness& game, phase4_liver_surgery* exam) {
 
 // Steers the lens over the eight germ spots; true once the scan has finished.
 inline bool findGerms(GameHarness& game, Blood_Bacteria1* scan) {
-    engine::Sprite* lens = surgerytest::spriteWith(game, "Blood_Round.png");
-    if (!lens) {
-        return false;
-    }
     std::vector<Vec2> route;
     for (int spot : {4, 3, 1, 2, 7, 6, 5, 8}) {
         route.push_back(Blood_Bacteria1::spotPosition(spot));
     }
-    constexpr float kRadius = 65;
-    game.touchDown(scan->convertToWorldSpace(kGermKnob));
-    Vec2 offset;
-    size_t next = 0;
-    for (int frame = 0; frame < 60 * 20 && level_liver_comp != 1 && next < route.size(); ++frame) {
-        const Vec2 d = route[next] - lens->getPosition();
-        const float sx = std::abs(d.x) < 5 ? 0.0f : std::copysign(1.0f, d.x);
-        const float sy = std::abs(d.y) < 5 ? 0.0f : std::copysign(1.0f, d.y);
-        if (sx == 0 && sy == 0) {
-            ++next;
-            continue;
-        }
-        const Vec2 wanted = Vec2(sx, sy) * ((sx != 0 && sy != 0) ? 0.45f : 0.6f) * kRadius;
-        if (wanted != offset) {
-            offset = wanted;
-            game.touchMove(scan->convertToWorldSpace(kGermKnob + offset));
-        } else {
-            game.step();
-        }
-    }
-    game.touchUp(scan->convertToWorldSpace(kGermKnob + offset));
-    return level_liver_comp == 1;
+    return surgerytest::spriteWith(game, "Blood_Round.png") &&
+           surgerytest::steerLens(game, scan, kGermKnob, 65, route,
+                                  [] { return level_liver_comp == 1; });
 }
 
 // Tissue rubbed over the gel, the mask onto the mouth and the lamp onto the belly.
@@ -161,25 +115,7 @@ inline Cutting_common* tissueMaskLamp(GameHarness& game, phase4_liver_surgery* e
 
 // The incision scene's cotton, knife, cut and scissors, as in level 1, up to the liver layer.
 inline liver_surgery_phase4* incisionToLiver(GameHarness& game) {
-    if (!levelone::waitForTouches(game)) {
-        return nullptr;
-    }
-    game.drag({124, 228}, {354, 765}, 0.5);
-    game.advance(3.2);
-    game.drag({316, 238}, {480, 790}, 0.5);
-    game.touchDown({450, 805});
-    for (int i = 0; i < 40; ++i) {
-        game.touchMove({450, 800.0f - 10 * i});
-    }
-    game.touchUp({450, 410});
-    game.advance(0.6);
-    game.drag({478, 229}, {295, 620}, 0.5);
-    game.advance(0.6);
-    game.drag({594, 229}, {355, 620}, 0.5);
-    liver_surgery_phase4* liver = shellroad::waitFor<liver_surgery_phase4>(game, 3);
-    // The liver layer's own dispatch switch is pending until 3.0 s.
-    game.advance(3.1);
-    return liver;
+    return surgerytest::cutToOrganLayer<liver_surgery_phase4>(game);
 }
 
 // One pick of the tool and one move that puts its tip on the point.

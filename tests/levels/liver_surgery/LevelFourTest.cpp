@@ -1,9 +1,5 @@
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,7 +10,6 @@
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionScene.h"
 #include "tests/levels/liver_surgery/LevelFourRoad.h"
 
 namespace {
@@ -22,34 +17,8 @@ namespace {
 using engine::Sprite;
 using engine::Vec2;
 using harness::GameHarness;
+using harness::SceneSequence;
 using namespace levelfour;
-
-// The classes of the scenes the run shows, in order, once each one's transition has finished.
-class SceneSequence {
-public:
-    explicit SceneSequence(GameHarness& game) {
-        game.runtime().setFrameHook([this] { record(); });
-    }
-    const std::vector<std::string>& scenes() const { return scenes_; }
-
-private:
-    void record() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || dynamic_cast<engine::TransitionScene*>(scene) ||
-            scene->getChildren().empty()) {
-            return;
-        }
-        engine::Node* layer = scene->getChildren().front();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(
-            abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status), std::free);
-        const std::string text = status == 0 ? name.get() : typeid(*layer).name();
-        if (scenes_.empty() || scenes_.back() != text) {
-            scenes_.push_back(text);
-        }
-    }
-    std::vector<std::string> scenes_;
-};
 
 int spritesShowing(const GameHarness& game, const std::vector<std::string>& files,
                    const std::function<bool(Sprite*)>& accept) {
@@ -85,7 +54,7 @@ TEST(LevelFour, PlaysFromTheFourthTileToTheNextLevel) {
     gelAndProbe(game, exam);
     Blood_Bacteria1* scan = shellroad::waitFor<Blood_Bacteria1>(game, 2);
     ASSERT_NE(scan, nullptr);
-    ASSERT_TRUE(levelone::waitForTouches(game));
+    ASSERT_TRUE(waitForTouches(game));
     ASSERT_TRUE(findGerms(game, scan));
     // Until the scan pops, the covered examination runs no update.
     game.advance(1.0);
@@ -114,7 +83,7 @@ TEST(LevelFour, PlaysFromTheFourthTileToTheNextLevel) {
               10);
     EXPECT_EQ(bandage_Class->getParent()->getScale(), 1.0f);
 
-    welldone* popup = levelone::bandage(game);
+    welldone* popup = surgerytest::stitchAndBandage(game);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), bandage_Class);
     EXPECT_EQ(RunningLevel, 4);

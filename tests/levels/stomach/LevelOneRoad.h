@@ -8,21 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/SplashScreen.h"
-#include "app/welldone.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/stomach/StomachOperation_KeyView.h"
 #include "levels/stomach/Stomach_Operation_View.h"
-#include "levels/surgery_common/Bandage_Common_View.h"
 #include "levels/surgery_common/Blood_Bacteria11.h"
 #include "levels/surgery_common/Cutting_common.h"
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/LevelRoad.h"
 #include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
 // Level 1 played with real touches at the places a child would put them. Each step waits for
@@ -30,7 +25,11 @@
 namespace levelone {
 
 using engine::Vec2;
+using harness::dragIn;
 using harness::GameHarness;
+using harness::SceneSequence;
+using harness::waitForSound;
+using harness::waitForTouches;
 
 // The examination's layer points (it is squeezed by the tall layout: onScreen maps them).
 inline constexpr Vec2 kSyringe{118, 232};
@@ -53,14 +52,6 @@ inline constexpr Vec2 kTweezersPanel{421, 206};
 inline constexpr Vec2 kTweezersDrop{504, 401};
 inline constexpr Vec2 kTubePanel{653, 185};
 inline constexpr Vec2 kTubeDrop{484, 521};
-// The bandaging layer's needle tip rides 120 left of and 20 below the finger.
-inline constexpr Vec2 kStitchPoints[Bandage_Common_View::kStitches] = {
-    {373, 816}, {372, 768}, {371, 734}, {371, 704}, {372, 663}, {373, 617},
-    {370, 583}, {374, 545}, {373, 501}, {371, 459}, {369, 416}};
-inline constexpr Vec2 kNeedleOffset{120, 20};
-inline constexpr Vec2 kNeedleSlot{174, 243};
-inline constexpr Vec2 kBandageSlot{592, 260};
-inline constexpr Vec2 kBandageDrop{370, 760};
 
 // The voice lines of the level, in the order a full run speaks them.
 inline const std::vector<std::string>& voiceLines() {
@@ -104,91 +95,12 @@ inline const std::vector<std::string>& voiceLines() {
 
 // The sounds played that are voice lines of the level, each kept at its first time only.
 inline std::vector<std::string> firstVoiceLines(const GameHarness& game) {
-    std::vector<std::string> heard;
-    for (const std::string& sound : game.soundsPlayed()) {
-        const auto& known = voiceLines();
-        if (std::find(known.begin(), known.end(), sound) != known.end() &&
-            std::find(heard.begin(), heard.end(), sound) == heard.end()) {
-            heard.push_back(sound);
-        }
-    }
-    return heard;
-}
-
-// Waits for the touch block of a scene that has just opened.
-inline bool waitForTouches(GameHarness& game, double maxSeconds = 4) {
-    return game.waitUntil([] { return !TouchManage; }, maxSeconds);
-}
-
-// The classes of the scenes the run shows, in order, as each one's transition has finished.
-class SceneSequence {
-public:
-    explicit SceneSequence(GameHarness& game) {
-        game.runtime().setFrameHook([this] { record(); });
-    }
-    const std::vector<std::string>& scenes() const { return scenes_; }
-
-private:
-    void record() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || dynamic_cast<engine::TransitionScene*>(scene) ||
-            scene->getChildren().empty()) {
-            return;
-        }
-        const std::string name = nameOf(scene->getChildren().front());
-        if (scenes_.empty() || scenes_.back() != name) {
-            scenes_.push_back(name);
-        }
-    }
-    static std::string nameOf(engine::Node* layer) {
-        if (dynamic_cast<SplashScreen*>(layer))
-            return "SplashScreen";
-        if (dynamic_cast<MainScreen*>(layer))
-            return "MainScreen";
-        if (dynamic_cast<Level_screen*>(layer))
-            return "Level_screen";
-        if (dynamic_cast<LoadingScene*>(layer))
-            return "LoadingScene";
-        if (dynamic_cast<IntroductionScreen*>(layer))
-            return "IntroductionScreen";
-        if (dynamic_cast<Stomach_Operation_View*>(layer))
-            return "Stomach_Operation_View";
-        if (dynamic_cast<Blood_Bacteria11*>(layer))
-            return "Blood_Bacteria11";
-        if (dynamic_cast<Cutting_common*>(layer))
-            return "Cutting_common";
-        return "other";
-    }
-
-    std::vector<std::string> scenes_;
-};
-
-// Waits until the sound has been played (at any time so far).
-inline bool waitForSound(GameHarness& game, const std::string& file, double maxSeconds) {
-    return game.waitUntil(
-        [&] {
-            const auto sounds = game.soundsPlayed();
-            return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-        },
-        maxSeconds);
+    return harness::firstTimesOf(game, voiceLines());
 }
 
 // From launch to the examination, through the level select's first tile.
 inline Stomach_Operation_View* toExamination(GameHarness& game) {
-    Level_screen* levels = shellroad::toLevelSelect(game);
-    if (!levels) {
-        return nullptr;
-    }
-    IntroductionScreen* intro = shellroad::tileToIntroduction(game, levels, 1);
-    if (!intro) {
-        return nullptr;
-    }
-    return shellroad::okToLevel<Stomach_Operation_View>(game, intro);
-}
-
-inline void dragIn(GameHarness& game, engine::Node* layer, Vec2 from, Vec2 to,
-                   double seconds = 0.5) {
-    game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
+    return shellroad::roadTo<Stomach_Operation_View>(game, 1);
 }
 
 // The examination up to the mouth tool's drop, which pushes the probe scan.
@@ -254,26 +166,7 @@ inline Cutting_common* lightToIncision(GameHarness& game) {
 
 // Cotton, knife, the cut and the two scissors halves, up to the stomach layer.
 inline StomachOperation_KeyView* incisionToStomach(GameHarness& game) {
-    if (!waitForTouches(game)) {
-        return nullptr;
-    }
-    game.drag({124, 228}, {354, 765}, 0.5);
-    game.advance(3.2);
-    game.drag({316, 238}, {480, 790}, 0.5);
-    game.touchDown({450, 805});
-    for (int i = 0; i < 40; ++i) {
-        game.touchMove({450, 800.0f - 10 * i});
-    }
-    game.touchUp({450, 410});
-    game.advance(0.6);
-    game.drag({478, 229}, {295, 620}, 0.5);
-    game.advance(0.6);
-    game.drag({594, 229}, {355, 620}, 0.5);
-    StomachOperation_KeyView* stomach = shellroad::waitFor<StomachOperation_KeyView>(game, 3);
-    // Touches come at 2.0 s, but the layer's own dispatch switch is pending until 3.0 s: a cut
-    // step before then would hold every touch until it fires.
-    game.advance(3.1);
-    return stomach;
+    return surgerytest::cutToOrganLayer<StomachOperation_KeyView>(game);
 }
 
 // The scalpel onto the start of the cut and down the stomach in one stroke, a little below
@@ -301,24 +194,6 @@ inline void operateStomach(GameHarness& game) {
     game.drag(kTubePanel, kTubeDrop, 0.5);
     // The bandaging layer is in at full size 3.0 + 1.1 s after the tube reached the cut.
     game.advance(4.3);
-}
-
-// Eleven stitches, then the bandage; returns the completion popup once it is up.
-inline welldone* bandage(GameHarness& game) {
-    Vec2 finger = kNeedleSlot;
-    game.touchDown(finger);
-    for (const Vec2& point : kStitchPoints) {
-        const Vec2 from = finger;
-        const Vec2 to = point + kNeedleOffset;
-        for (int i = 1; i <= 6; ++i) {
-            game.touchMove(from.lerp(to, i / 6.0f));
-        }
-        finger = to;
-    }
-    game.touchUp(finger);
-    game.advance(2.5);
-    game.drag(kBandageSlot, kBandageDrop, 0.5);
-    return shellroad::waitFor<welldone>(game, 8);
 }
 
 }  // namespace levelone

@@ -65,7 +65,7 @@ TEST_P(LevelOne, PlaysFromTheFirstTileToTheCompletionPopup) {
     EXPECT_FALSE(object->isVisible());
     EXPECT_EQ(object->getRotation(), 190);
 
-    welldone* popup = bandage(game);
+    welldone* popup = surgerytest::stitchAndBandage(game);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(RunningLevel, 1);
     EXPECT_EQ(firstVoiceLines(game), voiceLines());

@@ -227,7 +227,7 @@ TEST_F(StomachOperationKeyViewTest, TheTubeSpreadsOintmentThenTheBandagingLayerZ
     game.tap(kScalpelPanel);
     game.tap(kTubePanel);
     EXPECT_EQ(heard("tap button.mp3"), taps);
-    game.tap(kNeedleSlot);
+    game.tap(surgerytest::kNeedleSlot);
     EXPECT_EQ(heard("tap button.mp3"), taps + 1);
 }
 

@@ -55,13 +55,10 @@ protected:
     OrganHost() = default;
 };
 
-constexpr Vec2 kStitchPoints[Bandage_Common_View::kStitches] = {
-    {373, 816}, {372, 768}, {371, 734}, {371, 704}, {372, 663}, {373, 617},
-    {370, 583}, {374, 545}, {373, 501}, {371, 459}, {369, 416}};
-// The needle tip rides 120 left of and 20 below the finger.
-constexpr Vec2 kTipOffset{120, 20};
-constexpr Vec2 kNeedleSlot{174, 243};
-constexpr Vec2 kBandageSlot{592, 260};
+using surgerytest::kBandageSlot;
+using surgerytest::kNeedleOffset;
+using surgerytest::kNeedleSlot;
+using surgerytest::kStitchPoints;
 
 std::string frameName(int frame) {
     char name[32];
@@ -110,7 +107,7 @@ TEST_F(BandageCommonViewTest, HeldAtScaleZeroItActsOnNoTouch) {
     Vec2 finger = kNeedleSlot;
     game.touchDown(finger);
     for (const Vec2& point : kStitchPoints)
-        moveFinger(finger, point + kTipOffset, 6);
+        moveFinger(finger, point + kNeedleOffset, 6);
     game.touchUp(finger);
     game.advance(0.5);
 
@@ -139,7 +136,7 @@ TEST_F(BandageCommonViewTest, ElevenStitchesThenTheBandageThenThePopup) {
     game.touchDown(finger);
     EXPECT_EQ(heard("stitch it up properly.mp3"), 1);
     for (int stitch = 1; stitch <= Bandage_Common_View::kStitches; ++stitch) {
-        moveFinger(finger, kStitchPoints[stitch - 1] + kTipOffset, 6);
+        moveFinger(finger, kStitchPoints[stitch - 1] + kNeedleOffset, 6);
         ASSERT_TRUE(showsFrame(stitch + 1)) << "stitch " << stitch;
         if (stitch < Bandage_Common_View::kStitches) {
             EXPECT_EQ(hint_bandage->ring->getPosition(), kStitchPoints[stitch]) << stitch;
@@ -192,8 +189,8 @@ TEST_F(BandageCommonViewTest, ReleasingTheNeedleKeepsTheCount) {
     game.advance(1.2);
     Vec2 finger = kNeedleSlot;
     game.touchDown(finger);
-    moveFinger(finger, kStitchPoints[0] + kTipOffset, 6);
-    moveFinger(finger, kStitchPoints[1] + kTipOffset, 6);
+    moveFinger(finger, kStitchPoints[0] + kNeedleOffset, 6);
+    moveFinger(finger, kStitchPoints[1] + kNeedleOffset, 6);
     game.touchUp(finger);
     EXPECT_TRUE(showsFrame(3));
     EXPECT_GE(hint_bandage->ring->getPositionX(), 10000);
@@ -202,7 +199,7 @@ TEST_F(BandageCommonViewTest, ReleasingTheNeedleKeepsTheCount) {
     finger = kNeedleSlot;
     game.touchDown(finger);
     EXPECT_EQ(hint_bandage->ring->getPosition(), kStitchPoints[2]);
-    moveFinger(finger, kStitchPoints[2] + kTipOffset, 6);
+    moveFinger(finger, kStitchPoints[2] + kNeedleOffset, 6);
     game.touchUp(finger);
     EXPECT_TRUE(showsFrame(4));
 }

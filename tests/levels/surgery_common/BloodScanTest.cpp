@@ -81,37 +81,6 @@ protected:
     }
     int heard(const std::string& file) const { return countOf(game.soundsPlayed(), file); }
 
-    // Holds the knob and steers the lens towards each target in turn (in the scan layer's
-    // coordinates) until `done` holds; false when the time ran out first.
-    bool steer(engine::Layer* scan, Vec2 knobCentre, float radius, std::vector<Vec2> targets,
-               const std::function<bool()>& done, double maxSeconds = 20) {
-        Sprite* lens = spriteWith(game, "Blood_Round.png");
-        game.touchDown(scan->convertToWorldSpace(knobCentre));
-        Vec2 offset;
-        size_t next = 0;
-        const int limit = static_cast<int>(maxSeconds * 60);
-        for (int frame = 0; frame < limit && !done(); ++frame) {
-            if (next == targets.size())
-                break;
-            const Vec2 d = targets[next] - lens->getPosition();
-            const float sx = std::abs(d.x) < 5 ? 0.0f : std::copysign(1.0f, d.x);
-            const float sy = std::abs(d.y) < 5 ? 0.0f : std::copysign(1.0f, d.y);
-            if (sx == 0 && sy == 0) {
-                ++next;
-                continue;
-            }
-            const Vec2 wanted = Vec2(sx, sy) * ((sx != 0 && sy != 0) ? 0.45f : 0.6f) * radius;
-            if (wanted != offset) {
-                offset = wanted;
-                game.touchMove(scan->convertToWorldSpace(knobCentre + offset));
-            } else {
-                game.step();
-            }
-        }
-        const bool reached = done();
-        game.touchUp(scan->convertToWorldSpace(knobCentre + offset));
-        return reached;
-    }
     Sprite* hiddenObject() const {
         for (const char* file : {"stomuch_coin.png", "StomachOperation_keyView_kEY.png"}) {
             if (Sprite* s =
@@ -121,14 +90,15 @@ protected:
         return nullptr;
     }
     bool findObject(Blood_Bacteria11* scan) {
-        return steer(scan, {650, 220}, 80, {hiddenObject()->getPosition()},
-                     [] { return coin_set == 2; });
+        return surgerytest::steerLens(game, scan, {650, 220}, 80, {hiddenObject()->getPosition()},
+                                      [] { return coin_set == 2; });
     }
     bool findGerms(Blood_Bacteria1* scan) {
         std::vector<Vec2> route;
         for (int spot : {4, 3, 1, 2, 7, 6, 5, 8})
             route.push_back(Blood_Bacteria1::spotPosition(spot));
-        return steer(scan, {663, 217}, 65, route, [] { return level_liver_comp == 1; });
+        return surgerytest::steerLens(game, scan, {663, 217}, 65, route,
+                                      [] { return level_liver_comp == 1; });
     }
     bool backOnExam(double seconds) {
         return game.waitUntil([&] { return game.runningScene() == examScene.get(); }, seconds);

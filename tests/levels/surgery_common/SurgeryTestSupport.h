@@ -1,21 +1,28 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
 #include "app/MainScreen.h"
+#include "app/welldone.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
+#include "levels/surgery_common/Bandage_Common_View.h"
+#include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/LevelRoad.h"
 
 // Shared by the surgery scene tests: a launched game whose running scene is replaced by the
-// scene under test, and lookups of sprites by their picture.
+// scene under test, lookups of sprites by their picture, and the surgery steps the levels share.
 namespace surgerytest {
 
 inline engine::Texture2D* picture(const std::string& file) {
@@ -58,6 +65,90 @@ inline void runScene(harness::GameHarness& game, engine::Scene* scene) {
     engine::Director::getInstance()->replaceScene(scene);
     game.step();
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+}
+
+// The bandaging layer's stitch points; the needle tip rides 120 left of and 20 below the finger.
+inline constexpr engine::Vec2 kStitchPoints[Bandage_Common_View::kStitches] = {
+    {373, 816}, {372, 768}, {371, 734}, {371, 704}, {372, 663}, {373, 617},
+    {370, 583}, {374, 545}, {373, 501}, {371, 459}, {369, 416}};
+inline constexpr engine::Vec2 kNeedleOffset{120, 20};
+inline constexpr engine::Vec2 kNeedleSlot{174, 243};
+inline constexpr engine::Vec2 kBandageSlot{592, 260};
+inline constexpr engine::Vec2 kBandageDrop{370, 760};
+
+// Holds the scan's knob and steers the lens towards each target in turn (in the scan layer's
+// coordinates) until `done` holds; false when the time ran out first.
+inline bool steerLens(harness::GameHarness& game, engine::Node* scan, engine::Vec2 knobCentre,
+                      float radius, const std::vector<engine::Vec2>& targets,
+                      const std::function<bool()>& done, double maxSeconds = 20) {
+    engine::Sprite* lens = spriteWith(game, "Blood_Round.png");
+    game.touchDown(scan->convertToWorldSpace(knobCentre));
+    engine::Vec2 offset;
+    size_t next = 0;
+    const int limit = static_cast<int>(maxSeconds * 60);
+    for (int frame = 0; frame < limit && !done() && next < targets.size(); ++frame) {
+        const engine::Vec2 d = targets[next] - lens->getPosition();
+        const float sx = std::abs(d.x) < 5 ? 0.0f : std::copysign(1.0f, d.x);
+        const float sy = std::abs(d.y) < 5 ? 0.0f : std::copysign(1.0f, d.y);
+        if (sx == 0 && sy == 0) {
+            ++next;
+            continue;
+        }
+        const engine::Vec2 wanted =
+            engine::Vec2(sx, sy) * ((sx != 0 && sy != 0) ? 0.45f : 0.6f) * radius;
+        if (wanted != offset) {
+            offset = wanted;
+            game.touchMove(scan->convertToWorldSpace(knobCentre + offset));
+        } else {
+            game.step();
+        }
+    }
+    const bool reached = done();
+    game.touchUp(scan->convertToWorldSpace(knobCentre + offset));
+    return reached;
+}
+
+// The incision scene's cotton, knife, cut and both scissors halves, up to the organ layer T.
+template <class T>
+T* cutToOrganLayer(harness::GameHarness& game) {
+    if (!harness::waitForTouches(game)) {
+        return nullptr;
+    }
+    game.drag({124, 228}, {354, 765}, 0.5);
+    game.advance(3.2);
+    game.drag({316, 238}, {480, 790}, 0.5);
+    game.touchDown({450, 805});
+    for (int i = 0; i < 40; ++i) {
+        game.touchMove({450, 800.0f - 10 * i});
+    }
+    game.touchUp({450, 410});
+    game.advance(0.6);
+    game.drag({478, 229}, {295, 620}, 0.5);
+    game.advance(0.6);
+    game.drag({594, 229}, {355, 620}, 0.5);
+    T* organ = shellroad::waitFor<T>(game, 3);
+    // Touches come at 2.0 s, but the layer's own dispatch switch is pending until 3.0 s: a step
+    // before then would hold every touch until it fires.
+    game.advance(3.1);
+    return organ;
+}
+
+// Eleven stitches, then the bandage; returns the completion popup once it is up.
+inline welldone* stitchAndBandage(harness::GameHarness& game) {
+    engine::Vec2 finger = kNeedleSlot;
+    game.touchDown(finger);
+    for (const engine::Vec2& point : kStitchPoints) {
+        const engine::Vec2 from = finger;
+        const engine::Vec2 to = point + kNeedleOffset;
+        for (int i = 1; i <= 6; ++i) {
+            game.touchMove(from.lerp(to, i / 6.0f));
+        }
+        finger = to;
+    }
+    game.touchUp(finger);
+    game.advance(2.5);
+    game.drag(kBandageSlot, kBandageDrop, 0.5);
+    return shellroad::waitFor<welldone>(game, 8);
 }
 
 }  // namespace surgerytest
