@@ -16,14 +16,9 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
 protected:
-    // Level 1 has no previous level; its next button sits at x 177.
-    explicit LevelStandIn(int level) : levelNumber(level) {}
+    LevelStandIn() = default;
 
 private:
-    // The standard press of a top button; `nextLevel` 0 leaves for the level select.
-    void pressTopButton(engine::Sprite* button, int nextLevel);
-
-    int levelNumber;
     engine::Sprite* levelButton = nullptr;
     engine::Sprite* prevButton = nullptr;
     engine::Sprite* nextButton = nullptr;

@@ -6,7 +6,7 @@
 // only.
 class headSurgery2 : public LevelStandIn {
 public:
-    headSurgery2() : LevelStandIn(8) {}
+    headSurgery2() = default;
     static headSurgery2* create();
     static engine::Scene* scene();
 };

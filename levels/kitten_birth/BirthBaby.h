@@ -5,7 +5,7 @@
 // Level 12's first scene, the kitten birth: for now its top buttons and back key only.
 class BirthBaby : public LevelStandIn {
 public:
-    BirthBaby() : LevelStandIn(12) {}
+    BirthBaby() = default;
     static BirthBaby* create();
     static engine::Scene* scene();
 };

@@ -5,7 +5,7 @@
 // Level 11's first scene, the pregnancy checkup: for now its top buttons and back key only.
 class CheckupView : public LevelStandIn {
 public:
-    CheckupView() : LevelStandIn(11) {}
+    CheckupView() = default;
     static CheckupView* create();
     static engine::Scene* scene();
 };

@@ -193,21 +193,20 @@ TEST(RatePrompt, ARateTapLeavesTheLevelButtonWorking) {
 
 TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
     GameHarness game;
-    engine::Node* level = roadToLevel(game, 3);
+    engine::Node* level = roadToLevel(game, 7);
     ASSERT_NE(level, nullptr);
-    // Past the touch block of a real level scene (3.0 s), not only the stand-in's 1.0 s.
-    game.advance(3.1);
+    game.advance(1.1);
     tapIn(game, level, kTopNext);
-    EXPECT_EQ(RunningLevel, 4);
+    EXPECT_EQ(RunningLevel, 8);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 12);
     ASSERT_NE(intro, nullptr);
     tapOk(game, intro);
-    level = waitForLevel(game, 4, 3);
+    level = waitForLevel(game, 8, 3);
     ASSERT_NE(level, nullptr);
 
-    game.advance(3.1);
+    game.advance(1.1);
     tapIn(game, level, kTopPrev);
-    EXPECT_EQ(RunningLevel, 3);
+    EXPECT_EQ(RunningLevel, 7);
     ASSERT_NE(waitFor<LoadingScene>(game, 3), nullptr);
 }
 
