@@ -3,7 +3,12 @@
 #include <optional>
 #include <random>
 
+#include <gtest/gtest.h>
+
+#include "app/GameGlobals.h"
 #include "app/welldone.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "tests/harness/GameHarness.h"
 
 namespace harness {
@@ -87,6 +92,20 @@ RandomPlayResult playInsideLevel(GameHarness& game, const LevelStage& stage, uin
     options.backWeight = 0;
     options.stopWhen = [&game] { return game.find<welldone>() != nullptr; };
     return randomPlay(game, seed, stage.minutes * 60, options);
+}
+
+void expectLevelStaysPlayable(GameHarness& game, const LevelStage& stage, uint32_t seed, int level,
+                              double settleSeconds, const std::function<bool()>& inLevel) {
+    const RandomPlayResult played = playInsideLevel(game, stage, seed);
+    EXPECT_GT(played.taps + played.drags, 50);
+    if (!played.stoppedEarly) {
+        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
+    }
+    game.advance(settleSeconds);
+    EXPECT_TRUE(inLevel());
+    EXPECT_EQ(RunningLevel, level);
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
 }  // namespace harness

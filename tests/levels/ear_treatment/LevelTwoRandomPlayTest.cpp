@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameGlobals.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/levels/ear_treatment/LevelTwoRoad.h"
@@ -51,19 +48,10 @@ TEST_P(LevelTwoRandomPlay, StaysPlayableUnderRandomInput) {
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
 
-    const harness::RandomPlayResult played =
-        harness::playInsideLevel(game, stage, 2262u + static_cast<uint32_t>(stage.minutes * 10));
-    EXPECT_GT(played.taps + played.drags, 50);
-    if (!played.stoppedEarly) {
-        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
-    }
-
     // The ear machine's hand-over keeps input off for up to 5 s.
-    game.advance(6.0);
-    EXPECT_TRUE(game.find<phase_3>() || game.find<phase3_EarView>());
-    EXPECT_EQ(RunningLevel, 2);
-    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
-    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    harness::expectLevelStaysPlayable(
+        game, stage, 2262u + static_cast<uint32_t>(stage.minutes * 10), 2, 6.0,
+        [&game] { return game.find<phase_3>() || game.find<phase3_EarView>(); });
 }
 
 // Twenty-one simulated minutes inside the level in all.

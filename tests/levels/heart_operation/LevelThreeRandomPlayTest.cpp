@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameGlobals.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/levels/heart_operation/LevelThreeRoad.h"
 
@@ -50,17 +47,9 @@ TEST_P(LevelThreeRandomPlay, StaysPlayableUnderRandomInput) {
     const LevelStage& stage = GetParam();
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
-    const harness::RandomPlayResult played =
-        harness::playInsideLevel(game, stage, 3303u + static_cast<uint32_t>(stage.minutes * 10));
-    EXPECT_GT(played.taps + played.drags, 50);
-    if (!played.stoppedEarly) {
-        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
-    }
-    game.advance(4.0);
-    EXPECT_TRUE(insideLevelThree(game));
-    EXPECT_EQ(RunningLevel, 3);
-    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
-    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    harness::expectLevelStaysPlayable(game, stage,
+                                      3303u + static_cast<uint32_t>(stage.minutes * 10), 3, 4.0,
+                                      [&game] { return insideLevelThree(game); });
 }
 
 // Twenty-one simulated minutes inside the level in all.

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/GameGlobals.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/levels/liver_surgery/LevelFourRoad.h"
 
@@ -54,19 +51,10 @@ TEST_P(LevelFourRandomPlay, StaysPlayableUnderRandomInput) {
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
 
-    const harness::RandomPlayResult played =
-        harness::playInsideLevel(game, stage, 4404u + static_cast<uint32_t>(stage.minutes * 10));
-    EXPECT_GT(played.taps + played.drags, 50);
-    if (!played.stoppedEarly) {
-        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
-    }
-
     // A hit keeps input off for 2.0 s, a scene change takes up to 1.5 s.
-    game.advance(3.0);
-    EXPECT_TRUE(inLevelFour(game));
-    EXPECT_EQ(RunningLevel, 4);
-    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
-    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    harness::expectLevelStaysPlayable(game, stage,
+                                      4404u + static_cast<uint32_t>(stage.minutes * 10), 4, 3.0,
+                                      [&game] { return inLevelFour(game); });
 }
 
 // Twenty-one simulated minutes inside the level in all.

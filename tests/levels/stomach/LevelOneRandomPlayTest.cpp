@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameGlobals.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "tests/harness/RandomPlay.h"
 #include "tests/levels/stomach/LevelOneRoad.h"
 
@@ -60,18 +57,9 @@ TEST_P(LevelOneRandomPlay, StaysPlayableUnderRandomInput) {
     GameHarness game;
     ASSERT_TRUE(stage.reach(game));
 
-    const harness::RandomPlayResult played =
-        harness::playInsideLevel(game, stage, 1226u + static_cast<uint32_t>(stage.minutes * 10));
-    EXPECT_GT(played.taps + played.drags, 50);
-    if (!played.stoppedEarly) {
-        EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
-    }
-
-    game.advance(4.0);
-    EXPECT_TRUE(insideLevelOne(game));
-    EXPECT_EQ(RunningLevel, 1);
-    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
-    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    harness::expectLevelStaysPlayable(game, stage,
+                                      1226u + static_cast<uint32_t>(stage.minutes * 10), 1, 4.0,
+                                      [&game] { return insideLevelOne(game); });
 }
 
 // Twenty-one simulated minutes inside the level in all.
