@@ -21,6 +21,12 @@ GameHarness::GameHarness(Options options) {
     config.mountAssets = options.mountAssets;
     config.drawing = options.drawing;
     runtime_ = std::make_unique<host::GameRuntime>(config);
+    runtime_->setFrameHook([this] {
+        // Copy: an observer may remove itself.
+        const auto observers = frameObservers_;
+        for (const auto& [id, observer] : observers)
+            observer();
+    });
     if (options.beforeLaunch)
         options.beforeLaunch();
     if (options.launch)
@@ -28,6 +34,15 @@ GameHarness::GameHarness(Options options) {
 }
 
 GameHarness::~GameHarness() = default;
+
+int GameHarness::addFrameObserver(std::function<void()> observer) {
+    frameObservers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void GameHarness::removeFrameObserver(int id) {
+    std::erase_if(frameObservers_, [id](const auto& entry) { return entry.first == id; });
+}
 
 void GameHarness::step() {
     runtime_->step();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Size.h"
@@ -41,6 +42,10 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     host::GameRuntime& runtime() { return *runtime_; }
+
+    // Called after every frame, in the order added; the id removes it again.
+    int addFrameObserver(std::function<void()> observer);
+    void removeFrameObserver(int id);
 
     // Time.
     void step();
@@ -100,6 +105,8 @@ public:
 
 private:
     std::unique_ptr<host::GameRuntime> runtime_;
+    std::vector<std::pair<int, std::function<void()>>> frameObservers_;
+    int nextObserverId_ = 1;
 };
 
 // How often `name` stands in `names` (sounds played, screens reported).

@@ -34,23 +34,28 @@ std::vector<std::string> firstTimesOf(const GameHarness& game,
     return heard;
 }
 
-SceneSequence::SceneSequence(GameHarness& game) {
-    game.runtime().setFrameHook([this] { record(); });
-}
-
-void SceneSequence::record() {
+std::string runningSceneClass() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) {
-        return;
-    }
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty())
+        return "";
     engine::Node* layer = scene->getChildren().front();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status), std::free);
-    const std::string text = status == 0 ? name.get() : typeid(*layer).name();
-    if (scenes_.empty() || scenes_.back() != text) {
+    return status == 0 ? name.get() : typeid(*layer).name();
+}
+
+SceneSequence::SceneSequence(GameHarness& game)
+    : game_(game), observer_(game.addFrameObserver([this] { record(); })) {}
+
+SceneSequence::~SceneSequence() {
+    game_.removeFrameObserver(observer_);
+}
+
+void SceneSequence::record() {
+    const std::string text = runningSceneClass();
+    if (!text.empty() && (scenes_.empty() || scenes_.back() != text))
         scenes_.push_back(text);
-    }
 }
 
 }  // namespace harness

@@ -28,15 +28,24 @@ inline void dragIn(GameHarness& game, engine::Node* layer, engine::Vec2 from, en
     game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
 }
 
+// The class name of the running scene's first layer, or "" while a transition runs or the scene
+// is empty.
+std::string runningSceneClass();
+
 // The class names of the running scenes' first layers, in order, once each transition is over.
 class SceneSequence {
 public:
     explicit SceneSequence(GameHarness& game);
+    ~SceneSequence();
+    SceneSequence(const SceneSequence&) = delete;
+    SceneSequence& operator=(const SceneSequence&) = delete;
     const std::vector<std::string>& scenes() const { return scenes_; }
 
 private:
     void record();
 
+    GameHarness& game_;
+    int observer_;
     std::vector<std::string> scenes_;
 };
 
