@@ -4,8 +4,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "host/core/AssetFolder.h"
 #include "host/core/GameRuntime.h"
 #include "host/core/HostOptions.h"
 #include "host/core/Script.h"
@@ -32,13 +34,18 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto parsed = host::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc),
-                                           DOCTOR_DEFAULT_ASSETS);
+    std::error_code ignored;
+    const std::filesystem::path executable =
+        std::filesystem::read_symlink("/proc/self/exe", ignored);
+    auto parsed = host::HostOptions::parse(
+        std::vector<std::string>(argv + 1, argv + argc),
+        host::defaultAssetFolder(executable, DOCTOR_DEFAULT_ASSETS).string());
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "doctor-game: %s\n%s", error->c_str(), host::HostOptions::usage());
         return 2;
     }
-    const auto& options = std::get<host::HostOptions>(parsed);
+    auto& options = std::get<host::HostOptions>(parsed);
+    options.assetsDir = host::absoluteAssetFolder(options.assetsDir).string();
 
     // Everything that can be refused is refused before the game starts.
     std::optional<host::Script> script;
@@ -56,6 +63,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.assetsDir + "/Ulm", ec)) {
         return fail("asset folder not found: " + options.assetsDir + " (it must hold Ulm/)");
+    }
+    if (!std::filesystem::is_regular_file(options.assetsDir + "/Ulm/manifest.txt", ec)) {
+        std::fprintf(stderr,
+                     "doctor-game: %s/Ulm has no manifest.txt: pictures without a file are drawn "
+                     "64 x 64\n",
+                     options.assetsDir.c_str());
     }
 
     host::GameRuntime::Config config;
