@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "host/core/FramePacer.h"
 #include "host/core/GameRuntime.h"
 #include "host/core/Letterbox.h"
 #include "host/core/ScriptRunner.h"
@@ -199,9 +201,12 @@ int runDesktop(GameRuntime& runtime, const Script* script) {
                          SDL_GetError());
         }
         bool open = true;
+        // Only frames that are drawn are presented; a catch-up after a stall draws its last.
+        bool drawFrame = true;
         runtime.setFrameHook([&] {
             open = window.pollEvents() && open;
-            window.present();
+            if (drawFrame)
+                window.present();
         });
         if (script) {
             ScriptRunner runner(runtime);
@@ -210,14 +215,24 @@ int runDesktop(GameRuntime& runtime, const Script* script) {
                 code = 2;
             }
         } else {
-            // Real time: one game frame per display frame at most, paced to 60 per second.
+            // Real time: exactly 60 game frames a second on the high-resolution clock.
+            FramePacer pacer;
+            const Uint64 start = SDL_GetPerformanceCounter();
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            auto elapsed = [&] { return (SDL_GetPerformanceCounter() - start) / frequency; };
+            engine::Director* director = engine::Director::getInstance();
             while (open) {
-                const Uint64 start = SDL_GetTicks64();
-                runtime.step();
-                const Uint64 spent = SDL_GetTicks64() - start;
-                if (spent < 16)
-                    SDL_Delay(static_cast<Uint32>(16 - spent));
+                const uint64_t due = pacer.framesDue(elapsed());
+                for (uint64_t i = 0; i < due && open; ++i) {
+                    drawFrame = i + 1 == due;
+                    director->setDrawingEnabled(drawFrame);
+                    runtime.step();
+                }
+                // SDL_Delay counts whole milliseconds; the rest is a short yield-and-check.
+                const double wait = pacer.secondsToNext(elapsed());
+                SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
+            director->setDrawingEnabled(true);
         }
         runtime.setFrameHook(nullptr);
         SdlAudioBackend::uninstall();
