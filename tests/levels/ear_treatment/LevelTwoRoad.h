@@ -109,8 +109,10 @@ inline phase_3* toExamination(GameHarness& game) {
 
 // Trimmer, torch and ear drops; the ear machine is next.
 inline void examineToEarMachine(GameHarness& game, phase_3* exam) {
+    const int bursts = timesPlayed(game, "particle 1.mp3");
     dragIn(game, exam, kTrimmer, kTrimmerDrop);
-    game.advance(2.4);
+    // After the trimmer's burst, so the torch's burst is one of its own.
+    game.waitUntil([&] { return timesPlayed(game, "particle 1.mp3") > bursts; }, 4);
     dragIn(game, exam, kTorch, kTorchDrop);
     game.advance(2.3);
     dragIn(game, exam, kEarDrops, kEarDropsDrop);
