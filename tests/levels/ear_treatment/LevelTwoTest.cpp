@@ -1,5 +1,7 @@
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/ear_treatment/LevelTwoRoad.h"
 #include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
@@ -186,7 +189,7 @@ const WrongMove kWrongMoves[] = {
      }},
     {"EarMachineDraggedPastTheTop", [](GameHarness& g) { examineToEarMachine(g, exam(g)); },
      [](GameHarness& g) {
-         pathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
+         harness::dragPathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
      },
      [](GameHarness& g) {
          return exam(g)->stateOf(phase_3::kEarMachine) == phase_3::kPutBack &&
@@ -255,14 +258,44 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
                              return info.param ? "EarCleaning" : "Examination";
                          });
 
-// The top row's level button leaves for the level select, the others for the loading scene.
-TEST(LevelTwoTopRow, PreviousLeadsToLevelOneThroughTheLoadingScene) {
-    GameHarness game;
-    phase_3* level = toExamination(game);
-    ASSERT_NE(level, nullptr);
-    shellroad::tapIn(game, level, {159, kTopLevel.y});
-    EXPECT_EQ(RunningLevel, 1);
-    EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
+struct LevelScene {
+    const char* name;
+    std::function<engine::Node*(GameHarness&)> reach;
+};
+void PrintTo(const LevelScene& scene, std::ostream* os) {
+    *os << scene.name;
 }
+
+const LevelScene kScenes[] = {
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }},
+    {"EarCleaning",
+     [](GameHarness& g) -> engine::Node* {
+         if (!toExamination(g)) {
+             return nullptr;
+         }
+         toCleaning(g);
+         return cleaning(g);
+     }},
+};
+
+class LevelTwoTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {};
+
+TEST_P(LevelTwoTopRow, LeavesAsThePlayerAsked) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* layer = scene.reach(game);
+    ASSERT_NE(layer, nullptr);
+    harness::expectLeavesBy(game, layer, harness::topRowAt(kTopLevel.y), input, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LevelTwoTopRow,
+    testing::Combine(testing::ValuesIn(kScenes),
+                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
+                                     harness::TopInput::kNext, harness::TopInput::kBack)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
+    });
 
 }  // namespace
