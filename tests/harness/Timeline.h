@@ -47,6 +47,8 @@ public:
     const std::vector<TimedEvent>& events() const { return events_; }
     // The time of the `occurrence`-th (from 1) event named `what`.
     std::optional<double> timeOf(const std::string& what, int occurrence = 1) const;
+    // The time of the first event named `what` at or after `from`.
+    std::optional<double> timeAfter(const std::string& what, double from) const;
 
 private:
     struct Watch {
