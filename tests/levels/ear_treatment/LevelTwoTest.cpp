@@ -258,6 +258,120 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
                              return info.param ? "EarCleaning" : "Examination";
                          });
 
+// Each cleaning step ends on its count of targets (two spots, three wounds, two germs in the
+// plate, two worms) and not one short: only then is the next tool offered, or the popup shown.
+struct CountedStep {
+    const char* name;
+    int tool;
+    int count;
+    // Leads from the cleaning scene ready for play to the step's tool offered.
+    std::function<void(GameHarness&, phase3_EarView*)> reach;
+    // The step's targets, in the order a finger takes them.
+    std::vector<Vec2> targets;
+    int pointsPerTarget;
+};
+void PrintTo(const CountedStep& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void toOintment(GameHarness& game, phase3_EarView* view) {
+    suckAndBurn(game, view);
+}
+void toTweezers(GameHarness& game, phase3_EarView* view) {
+    toOintment(game, view);
+    harness::dragPathIn(game, view, {kPanel[3], kWounds[0], kWounds[1], kWounds[2]});
+    game.advance(1.2);
+}
+void toSpray(GameHarness& game, phase3_EarView* view) {
+    toTweezers(game, view);
+    harness::dragPathIn(game, view, {kPanel[4], kGerms[0], kPlate, kGerms[1], kPlate});
+    game.advance(1.0);
+}
+
+const CountedStep kCountedSteps[] = {
+    {"LaserSpots",
+     phase3_EarView::kLaser,
+     2,
+     [](GameHarness& g, phase3_EarView* v) {
+         dragIn(g, v, kPanel[1], kSuctionDrop);
+         g.advance(5.2);
+     },
+     {kLaserSpots[0], kLaserSpots[1]},
+     1},
+    {"Wounds", phase3_EarView::kOintment, 3, toOintment, {kWounds[0], kWounds[1], kWounds[2]}, 1},
+    {"GermsInThePlate",
+     phase3_EarView::kTweezers,
+     2,
+     toTweezers,
+     {kGerms[0], kPlate, kGerms[1], kPlate},
+     2},
+    {"Worms", phase3_EarView::kSpray, 2, toSpray, {kWorms[0], kWorms[1]}, 1},
+};
+
+class LevelTwoCounts : public testing::TestWithParam<std::tuple<CountedStep, bool>> {};
+
+TEST_P(LevelTwoCounts, EndTheStepOnTheCountAndNotBefore) {
+    const auto& [step, full] = GetParam();
+    GameHarness game;
+    ASSERT_NE(toExamination(game), nullptr);
+    toCleaning(game);
+    phase3_EarView* view = cleaning(game);
+    ASSERT_NE(view, nullptr);
+    step.reach(game, view);
+    ASSERT_EQ(view->panelTool(step.tool)->getOpacity(), 255);
+    const int taken = full ? step.count : step.count - 1;
+    std::vector<Vec2> path = {kPanel[step.tool]};
+    path.insert(path.end(), step.targets.begin(),
+                step.targets.begin() + taken * step.pointsPerTarget);
+    harness::dragPathIn(game, view, path);
+    game.advance(2.5);
+    EXPECT_EQ(view->panelTool(step.tool)->getOpacity(), full ? 150 : 255);
+    if (step.tool < phase3_EarView::kSpray) {
+        EXPECT_EQ(view->panelTool(step.tool + 1)->getOpacity(), full ? 255 : 155);
+    } else {
+        EXPECT_EQ(game.find<welldone>() != nullptr, full);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LevelTwoCounts,
+                         testing::Combine(testing::ValuesIn(kCountedSteps), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "All" : "OneShort");
+                         });
+
+// The ear machine's drag is given up at y 900 or x 700: just short of either line the same
+// finger still fits the machine, just past it does not.
+struct GiveUpLine {
+    const char* name;
+    Vec2 turn;
+    bool givesUp;
+};
+void PrintTo(const GiveUpLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelTwoEarMachineLines : public testing::TestWithParam<GiveUpLine> {};
+
+TEST_P(LevelTwoEarMachineLines, GiveTheDragUpExactlyThere) {
+    const GiveUpLine& line = GetParam();
+    GameHarness game;
+    phase_3* examination = toExamination(game);
+    ASSERT_NE(examination, nullptr);
+    examineToEarMachine(game, examination);
+    harness::dragPathIn(game, examination, {kEarMachine, line.turn, kEarMachineDrop});
+    EXPECT_EQ(timesPlayed(game, "machine put.mp3"), line.givesUp ? 0 : 1);
+    EXPECT_EQ(examination->stateOf(phase_3::kEarMachine),
+              line.givesUp ? phase_3::kPutBack : phase_3::kDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LevelTwoEarMachineLines,
+                         testing::Values(GiveUpLine{"JustBelowTheTop", {400, 899.99f}, false},
+                                         GiveUpLine{"JustAtTheTop", {400, 900.01f}, true},
+                                         GiveUpLine{"JustLeftOfTheSide", {699.99f, 300}, false},
+                                         GiveUpLine{"JustAtTheSide", {700.01f, 300}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
 struct LevelScene {
     const char* name;
