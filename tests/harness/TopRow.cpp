@@ -58,4 +58,20 @@ void expectLeavesBy(GameHarness& game, engine::Node* layer, const TopRow& row, T
     }
 }
 
+void PrintTo(const LevelScene& scene, std::ostream* os) {
+    *os << scene.name;
+}
+
+void TopRowTest::expectEveryWayOut(int level) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* layer = scene.reach(game);
+    ASSERT_NE(layer, nullptr) << scene.name;
+    expectLeavesBy(game, layer, topRowAt(scene.rowY), input, level);
+}
+
+std::string topRowCaseName(const testing::TestParamInfo<std::tuple<LevelScene, TopInput>>& info) {
+    return std::get<0>(info.param).name + caseName(std::get<1>(info.param));
+}
+
 }  // namespace harness

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Vec2.h"
 
@@ -36,5 +40,28 @@ inline TopRow topRowAt(float y) {
 // back) comes in, on the frame its fade of 1.5 s (buttons) or 1.0 s (back key) ends.
 void expectLeavesBy(GameHarness& game, engine::Node* layer, const TopRow& row, TopInput input,
                     int level);
+
+// A level scene and the way to it from launch; its top row stands at `rowY` in its layer.
+struct LevelScene {
+    const char* name;
+    std::function<engine::Node*(GameHarness&)> reach;
+    float rowY;
+};
+void PrintTo(const LevelScene& scene, std::ostream* os);
+
+// Every scene of a level with every way out: a level's suite derives from it, runs
+// `expectEveryWayOut` and is instantiated with `topRowCases` and `topRowCaseName`.
+class TopRowTest : public testing::TestWithParam<std::tuple<LevelScene, TopInput>> {
+protected:
+    void expectEveryWayOut(int level);
+};
+
+template <size_t N>
+auto topRowCases(const LevelScene (&scenes)[N]) {
+    return testing::Combine(
+        testing::ValuesIn(scenes),
+        testing::Values(TopInput::kLevel, TopInput::kPrev, TopInput::kNext, TopInput::kBack));
+}
+std::string topRowCaseName(const testing::TestParamInfo<std::tuple<LevelScene, TopInput>>& info);
 
 }  // namespace harness

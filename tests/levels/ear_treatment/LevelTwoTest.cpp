@@ -373,16 +373,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LevelTwoEarMachineLines,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
-struct LevelScene {
-    const char* name;
-    std::function<engine::Node*(GameHarness&)> reach;
-};
-void PrintTo(const LevelScene& scene, std::ostream* os) {
-    *os << scene.name;
-}
-
-const LevelScene kScenes[] = {
-    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }},
+const harness::LevelScene kScenes[] = {
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }, kTopLevel.y},
     {"EarCleaning",
      [](GameHarness& g) -> engine::Node* {
          if (!toExamination(g)) {
@@ -390,26 +382,17 @@ const LevelScene kScenes[] = {
          }
          toCleaning(g);
          return cleaning(g);
-     }},
+     },
+     kTopLevel.y},
 };
 
-class LevelTwoTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {};
+class LevelTwoTopRow : public harness::TopRowTest {};
 
 TEST_P(LevelTwoTopRow, LeavesAsThePlayerAsked) {
-    const auto& [scene, input] = GetParam();
-    GameHarness game;
-    engine::Node* layer = scene.reach(game);
-    ASSERT_NE(layer, nullptr);
-    harness::expectLeavesBy(game, layer, harness::topRowAt(kTopLevel.y), input, 2);
+    expectEveryWayOut(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, LevelTwoTopRow,
-    testing::Combine(testing::ValuesIn(kScenes),
-                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
-                                     harness::TopInput::kNext, harness::TopInput::kBack)),
-    [](const auto& info) {
-        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoTopRow, harness::topRowCases(kScenes),
+                         harness::topRowCaseName);
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -389,16 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Points, LevelThreeLampPick,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
-struct LevelScene {
-    const char* name;
-    std::function<engine::Node*(GameHarness&)> reach;
-    float rowY;
-};
-void PrintTo(const LevelScene& scene, std::ostream* os) {
-    *os << scene.name;
-}
-
-const LevelScene kScenes[] = {
+const harness::LevelScene kScenes[] = {
     {"Examination",
      [](GameHarness& g) -> engine::Node* {
          Heart_Operation_View* exam = toExamination(g);
@@ -417,24 +407,13 @@ const LevelScene kScenes[] = {
      969},
 };
 
-class LevelThreeTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {
-};
+class LevelThreeTopRow : public harness::TopRowTest {};
 
 TEST_P(LevelThreeTopRow, LeavesAsThePlayerAsked) {
-    const auto& [scene, input] = GetParam();
-    GameHarness game;
-    engine::Node* layer = scene.reach(game);
-    ASSERT_NE(layer, nullptr);
-    harness::expectLeavesBy(game, layer, harness::topRowAt(scene.rowY), input, 3);
+    expectEveryWayOut(3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, LevelThreeTopRow,
-    testing::Combine(testing::ValuesIn(kScenes),
-                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
-                                     harness::TopInput::kNext, harness::TopInput::kBack)),
-    [](const auto& info) {
-        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelThreeTopRow, harness::topRowCases(kScenes),
+                         harness::topRowCaseName);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -377,16 +376,7 @@ TEST_F(LiverLayer, OintmentStepEndsOnTheTenthMark) {
 }
 
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
-struct LevelScene {
-    const char* name;
-    std::function<engine::Node*(GameHarness&)> reach;
-    float rowY;
-};
-void PrintTo(const LevelScene& scene, std::ostream* os) {
-    *os << scene.name;
-}
-
-const LevelScene kScenes[] = {
+const harness::LevelScene kScenes[] = {
     {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
      969 + 2.5f * 44},
     {"Liver",
@@ -400,23 +390,13 @@ const LevelScene kScenes[] = {
      969},
 };
 
-class LevelFourTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {};
+class LevelFourTopRow : public harness::TopRowTest {};
 
 TEST_P(LevelFourTopRow, LeavesAsThePlayerAsked) {
-    const auto& [scene, input] = GetParam();
-    GameHarness game;
-    engine::Node* layer = scene.reach(game);
-    ASSERT_NE(layer, nullptr);
-    harness::expectLeavesBy(game, layer, harness::topRowAt(scene.rowY), input, 4);
+    expectEveryWayOut(4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, LevelFourTopRow,
-    testing::Combine(testing::ValuesIn(kScenes),
-                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
-                                     harness::TopInput::kNext, harness::TopInput::kBack)),
-    [](const auto& info) {
-        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelFourTopRow, harness::topRowCases(kScenes),
+                         harness::topRowCaseName);
 
 }  // namespace
