@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "app/IntroductionScreen.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
@@ -257,6 +258,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "EarCleaning" : "Examination";
                          });
+
+// The examination's own switch keeps input off until 3.0 s, but the incoming fade switches it on
+// when it ends, at 1.0 s: the back key answers from then on, while touches wait for 3.0 s.
+TEST(LevelTwoExamination, BackKeyAnswersOnceTheIncomingFadeIsOver) {
+    GameHarness game;
+    harness::Timeline timeline(game);
+    Level_screen* levels = shellroad::toLevelSelect(game);
+    ASSERT_NE(levels, nullptr);
+    IntroductionScreen* intro = shellroad::tileToIntroduction(game, levels, 2);
+    ASSERT_NE(intro, nullptr);
+    shellroad::tapOk(game, intro);
+    ASSERT_TRUE(harness::waitForSound(game, "the ear needs a surgery.mp3", 3));
+    game.advance(0.1);
+    EXPECT_TRUE(TouchManage);
+    game.pressBack();
+    const double pressed = game.now();
+    game.advance(1.5);
+    EXPECT_TRUE(harness::followsTimeline(timeline, pressed,
+                                         {{1.0 + harness::kFrame, scene("Level_screen")}}));
+}
 
 // Each cleaning step ends on its count of targets (two spots, three wounds, two germs in the
 // plate, two worms) and not one short: only then is the next tool offered, or the popup shown.
