@@ -176,11 +176,7 @@ TEST(LevelThreeWrongMoves, DimmedToolsStayAndShortDropsGoHome) {
 
 TEST(LevelThreeWrongMoves, VesselToolsKeepTheirOrderAndGoHome) {
     GameHarness game;
-    Heart_Operation_View* exam = toExamination(game);
-    ASSERT_NE(exam, nullptr);
-    examineToLamp(game, exam);
-    ASSERT_NE(lampToIncision(game, exam), nullptr);
-    Heart_Operation_Start_View* vessel = incisionToVessel(game);
+    Heart_Operation_Start_View* vessel = toVessel(game);
     ASSERT_NE(vessel, nullptr);
 
     engine::Sprite* scissors = surgerytest::spriteWith(game, "HeartscissorshadowShadow.png");
@@ -240,11 +236,7 @@ TEST(LevelThreeExamination, EcgTraceScrollsUntilItsStepEnds) {
 // A back press during play opens the level select once, though three layers hear it.
 TEST(LevelThreeBackKey, OnePressInsideTheVesselLayerOpensOneLevelSelect) {
     GameHarness game;
-    Heart_Operation_View* exam = toExamination(game);
-    ASSERT_NE(exam, nullptr);
-    examineToLamp(game, exam);
-    ASSERT_NE(lampToIncision(game, exam), nullptr);
-    ASSERT_NE(incisionToVessel(game), nullptr);
+    ASSERT_NE(toVessel(game), nullptr);
     game.drag(kClamp1, kClamp1Drop, 0.5);
     const auto before = game.analyticsScreens().size();
     game.pressBack();
@@ -387,6 +379,20 @@ INSTANTIATE_TEST_SUITE_P(Points, LevelThreeLampPick,
                                          LampPick{"AboveTheLimit", {700, 720.01f}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The scissors' step needs both cuts: after the first the tube stays locked, the second offers it.
+TEST(LevelThreeVessel, TheTubeComesWithTheSecondCutNotTheFirst) {
+    GameHarness game;
+    Heart_Operation_Start_View* vessel = toVessel(game);
+    ASSERT_NE(vessel, nullptr);
+    clampAndCutOnce(game);
+    EXPECT_FALSE(vessel->isToolEnabled(Heart_Operation_Start_View::kNewTube));
+    EXPECT_TRUE(vessel->isToolEnabled(Heart_Operation_Start_View::kScissors));
+    cutAgain(game);
+    game.advance(0.6);
+    EXPECT_TRUE(vessel->isToolEnabled(Heart_Operation_Start_View::kNewTube));
+    EXPECT_FALSE(vessel->isToolEnabled(Heart_Operation_Start_View::kScissors));
+}
+
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
 const harness::LevelScene kScenes[] = {
     {"Examination",
@@ -395,16 +401,7 @@ const harness::LevelScene kScenes[] = {
          return exam && waitForTouches(g) ? exam : nullptr;
      },
      969 + 2.5f * 44},
-    {"VesselRepair",
-     [](GameHarness& g) -> engine::Node* {
-         Heart_Operation_View* exam = toExamination(g);
-         if (!exam) {
-             return nullptr;
-         }
-         examineToLamp(g, exam);
-         return lampToIncision(g, exam) ? incisionToVessel(g) : nullptr;
-     },
-     969},
+    {"VesselRepair", [](GameHarness& g) -> engine::Node* { return toVessel(g); }, 969},
 };
 
 class LevelThreeTopRow : public harness::TopRowTest {};
