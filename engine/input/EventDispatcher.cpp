@@ -320,6 +320,7 @@ void EventDispatcher::dispatchTouchBegan(int id, float viewX, float viewY) {
     EventTouch event;
     event.setEventCode(EventTouch::EventCode::BEGAN);
     event.setTouches({touch.get()});
+    bool counted = false;
     for (const Recipient& r : impl_->recipients(EventListener::Type::TOUCH_ONE_BY_ONE)) {
         auto& listener = static_cast<EventListenerTouchOneByOne&>(*r.listener);
         if (!isLive(listener)) {
@@ -331,6 +332,10 @@ void EventDispatcher::dispatchTouchBegan(int id, float viewX, float viewY) {
         // A listener removed by its own callback, or a touch replaced meanwhile, takes no claim.
         if (claimed && listener.isRegistered() && impl_->isCurrent(touch.get())) {
             listener.claimedTouches().push_back(touch.get());
+            if (!counted) {
+                counted = true;
+                ++claimedTouches_;
+            }
             if (listener.isSwallowTouches()) {
                 break;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     // The whole-dispatch switch: events arriving while it is off are dropped.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // How many touches a listener has claimed since the dispatcher was made.
+    uint64_t getClaimedTouchCount() const { return claimedTouches_; }
 
     // Entry points used by the director's input step. Locations are view coordinates in design
     // points (origin top left).
@@ -46,6 +49,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool enabled_ = true;
+    uint64_t claimedTouches_ = 0;
 };
 
 }  // namespace engine

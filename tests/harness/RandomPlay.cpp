@@ -96,8 +96,11 @@ RandomPlayResult playInsideLevel(GameHarness& game, const LevelStage& stage, uin
 
 void expectLevelStaysPlayable(GameHarness& game, const LevelStage& stage, uint32_t seed, int level,
                               double settleSeconds, const std::function<bool()>& inLevel) {
+    const auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    const uint64_t claimedBefore = dispatcher->getClaimedTouchCount();
     const RandomPlayResult played = playInsideLevel(game, stage, seed);
-    EXPECT_GT(played.taps + played.drags, 50);
+    // The level took the touches, not only the harness made them.
+    EXPECT_GT(dispatcher->getClaimedTouchCount() - claimedBefore, 50u);
     if (!played.stoppedEarly) {
         EXPECT_GE(played.secondsPlayed, stage.minutes * 60);
     }

@@ -52,9 +52,10 @@ void PrintTo(const LevelStage& stage, std::ostream* os);
 // popup is up.
 RandomPlayResult playInsideLevel(GameHarness& game, const LevelStage& stage, uint32_t seed);
 
-// Plays inside the level as above, then checks it is still playable: the input really was
-// random play, `settleSeconds` later a scene of the level still runs (`inLevel`), `RunningLevel`
-// is unchanged, no scene change is pending and the input dispatch is on.
+// Plays inside the level as above, then checks it is still playable: the level itself took
+// more than 50 of the touches, `settleSeconds` later a scene of the level still runs
+// (`inLevel`), `RunningLevel` is unchanged, no scene change is pending and the input dispatch is
+// on.
 void expectLevelStaysPlayable(GameHarness& game, const LevelStage& stage, uint32_t seed, int level,
                               double settleSeconds, const std::function<bool()>& inLevel);
 

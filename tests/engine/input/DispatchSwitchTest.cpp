@@ -34,6 +34,20 @@ TEST_F(DispatchSwitchTest, EventsArrivingWhileOffAreDropped) {
     EXPECT_EQ(journal_.take(), "n:began n:moved n:ended k:down6 k:up6");
 }
 
+TEST_F(DispatchSwitchTest, CountsTouchesClaimedOnceEachAndNoneWhileOff) {
+    listenTouches(addNode(scene_), journal_, "claimer", true);
+    listenTouches(addNode(scene_), journal_, "also", true);
+    listenTouches(addNode(scene_), journal_, "refuser", false);
+    const uint64_t before = dispatcher().getClaimedTouchCount();
+    press(0, 1, 1);
+    release(0, 1, 1);
+    off();
+    press(1, 1, 1);
+    release(1, 1, 1);
+    on();
+    EXPECT_EQ(dispatcher().getClaimedTouchCount(), before + 1);
+}
+
 TEST_F(DispatchSwitchTest, TouchBeganWhileOffStaysUnclaimedAfterwards) {
     listenTouches(addNode(scene_), journal_, "n");
     off();

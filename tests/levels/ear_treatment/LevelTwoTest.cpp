@@ -1,27 +1,58 @@
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "app/IntroductionScreen.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/ear_treatment/LevelTwoRoad.h"
+#include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
 namespace {
 
+using harness::Expect;
 using harness::GameHarness;
+using harness::scene;
+using harness::sound;
 using namespace leveltwo;
+
+// The tool offers a player sees: an icon coming to full opacity in its turn.
+void watchOffers(harness::Timeline& timeline, GameHarness& game) {
+    for (int tool = phase_3::kTorch; tool <= phase_3::kEarMachine; ++tool) {
+        timeline.watch("examination offers " + std::to_string(tool), [&game, tool] {
+            phase_3* exam = game.find<phase_3>();
+            return exam && exam->panelTool(tool)->getOpacity() == 255;
+        });
+    }
+    for (int tool = phase3_EarView::kLaser; tool <= phase3_EarView::kSpray; ++tool) {
+        timeline.watch("cleaning offers " + std::to_string(tool), [&game, tool] {
+            phase3_EarView* view = game.find<phase3_EarView>();
+            return view && view->panelTool(tool)->getOpacity() == 255;
+        });
+    }
+    timeline.watch("touches taken", [] {
+        return !TouchManage && engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+    });
+    timeline.watch("popup", [&game] { return game.find<welldone>() != nullptr; });
+}
 
 // From the level select's second tile through both scenes to the popup, and on to level 3.
 TEST(LevelTwo, PlaysFromTileTwoToTheCompletionPopupAndOnToLevelThree) {
     GameHarness game;
     SceneSequence sequence(game);
+    harness::Timeline timeline(game);
+    watchOffers(timeline, game);
     phase_3* exam = toExamination(game);
     ASSERT_NE(exam, nullptr);
     EXPECT_EQ(RunningLevel, 2);
@@ -62,6 +93,52 @@ TEST(LevelTwo, PlaysFromTileTwoToTheCompletionPopupAndOnToLevelThree) {
                                            "phase3_EarView"};
     EXPECT_EQ(sequence.scenes(), road);
 
+    // Each step's times, from the sound that marks it, to the frame.
+    using harness::kFrame;
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("the ear needs a surgery.mp3"),
+                                         {{kFrame, scene("phase_3")},
+                                          {2.0, sound("use the trimmer to trim the hair.mp3")},
+                                          {2.0, "touches taken"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("hair trimmer 2.mp3"),
+                                         {{2.2, sound("lets use the light to see properly.mp3")},
+                                          {2.2, "examination offers 2"},
+                                          {3.2, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("torch on.mp3"),
+                                         {{1.0, "examination offers 3"},
+                                          {2.0, sound("lets put some ear drops.mp3")},
+                                          {2.2, sound("particle 1.mp3")}}));
+    // The drops are actions started by the bottle's move ending: a frame late.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Cat baby front 2_Surgery_Ohh.mp3"),
+                                         {{1.5 + kFrame, sound("liquid drop.mp3")},
+                                          {2.0, sound("particle 1.mp3")},
+                                          {2.2 + kFrame, sound("liquid drop.mp3")},
+                                          {2.9 + kFrame, sound("liquid drop.mp3")},
+                                          {5.0, sound("lets put on the ear machine.mp3")},
+                                          {5.0, "examination offers 4"}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("machine put.mp3"),
+        {{0.8, sound("particle 1.mp3")}, {2.0, scene("phase3_EarView")}, {5.0, "touches taken"}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("Liquid suck.mp3"),
+                                 {{3.0, sound("particle 1.mp3")}, {3.0, "cleaning offers 2"}}));
+    // The second spot's burst is the first one's, moved: one burst is pending at a time.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{0.5, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{1.0, "cleaning offers 3"}}, 2));
+    // The tweezers come with the third wound's hit, whose cream is heard 0.5 s later.
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, "cleaning offers 4", {{0.5, sound("cream put.mp3")}}));
+    EXPECT_EQ(timeline.timeOf(sound("cream put.mp3"), 4), std::nullopt);
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("germs put in plate.mp3"),
+                                         {{0, "cleaning offers 5"}}, 2));
+    // The phase burst has no delay of its own: it comes on the frame after the popup.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("spray.mp3"),
+                                         {{0.1, sound("particle 1.mp3")},
+                                          {2.3, "popup"},
+                                          {2.3 + kFrame, sound("PhaseCompleted.mp3")}},
+                                         2));
+
     shellroad::tapIn(game, popup, shellroad::kPopupNext);
     EXPECT_EQ(RunningLevel, 3);
     EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
@@ -80,6 +157,15 @@ phase_3* exam(GameHarness& game) {
 }
 phase3_EarView* cleaning(GameHarness& game) {
     return game.find<phase3_EarView>();
+}
+int openLaserSpots(GameHarness& game) {
+    int open = 0;
+    game.visitNodes([&](engine::Node* node) {
+        auto* spot = dynamic_cast<engine::Sprite*>(node);
+        open += spot && spot->getTexture() == surgerytest::picture("earZoom_tool2durt.png") &&
+                spot->getOpacity() == 255;
+    });
+    return open;
 }
 void toCleaning(GameHarness& game) {
     examineToEarMachine(game, exam(game));
@@ -104,7 +190,7 @@ const WrongMove kWrongMoves[] = {
      }},
     {"EarMachineDraggedPastTheTop", [](GameHarness& g) { examineToEarMachine(g, exam(g)); },
      [](GameHarness& g) {
-         pathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
+         harness::dragPathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
      },
      [](GameHarness& g) {
          return exam(g)->stateOf(phase_3::kEarMachine) == phase_3::kPutBack &&
@@ -113,13 +199,14 @@ const WrongMove kWrongMoves[] = {
     {"DimmedLaserInTheEar", toCleaning,
      [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[2], kLaserSpots[0]); },
      [](GameHarness& g) {
-         return cleaning(g)->toolInHandNow() == 0 && timesPlayed(g, "use a lasor.mp3") == 0 &&
-                timesPlayed(g, "Laser Gun.mp3") == 0;
+         return openLaserSpots(g) == 2 &&
+                cleaning(g)->panelTool(phase3_EarView::kLaser)->getOpacity() == 155 &&
+                timesPlayed(g, "use a lasor.mp3") == 0 && timesPlayed(g, "Laser Gun.mp3") == 0;
      }},
     {"SuctionShortOfTheLiquid", toCleaning,
      [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[1], kSuctionDrop - Vec2(200, 0)); },
      [](GameHarness& g) {
-         return cleaning(g)->toolInHandNow() == 0 &&
+         return !surgerytest::spriteWith(g, "earzoom_usetool1.png")->isVisible() &&
                 cleaning(g)->panelTool(phase3_EarView::kSuction)->isVisible() &&
                 cleaning(g)->panelTool(phase3_EarView::kSuction)->getOpacity() == 255 &&
                 timesPlayed(g, "Liquid suck.mp3") == 0;
@@ -172,14 +259,161 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
                              return info.param ? "EarCleaning" : "Examination";
                          });
 
-// The top row's level button leaves for the level select, the others for the loading scene.
-TEST(LevelTwoTopRow, PreviousLeadsToLevelOneThroughTheLoadingScene) {
+// The examination's own switch keeps input off until 3.0 s, but the incoming fade switches it on
+// when it ends, at 1.0 s: the back key answers from then on, while touches wait for 3.0 s.
+TEST(LevelTwoExamination, BackKeyAnswersOnceTheIncomingFadeIsOver) {
     GameHarness game;
-    phase_3* level = toExamination(game);
-    ASSERT_NE(level, nullptr);
-    shellroad::tapIn(game, level, {159, kTopLevel.y});
-    EXPECT_EQ(RunningLevel, 1);
-    EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+    harness::Timeline timeline(game);
+    Level_screen* levels = shellroad::toLevelSelect(game);
+    ASSERT_NE(levels, nullptr);
+    IntroductionScreen* intro = shellroad::tileToIntroduction(game, levels, 2);
+    ASSERT_NE(intro, nullptr);
+    shellroad::tapOk(game, intro);
+    ASSERT_TRUE(harness::waitForSound(game, "the ear needs a surgery.mp3", 3));
+    game.advance(0.1);
+    EXPECT_TRUE(TouchManage);
+    game.pressBack();
+    const double pressed = game.now();
+    game.advance(1.5);
+    EXPECT_TRUE(harness::followsTimeline(timeline, pressed,
+                                         {{1.0 + harness::kFrame, scene("Level_screen")}}));
 }
+
+// Each cleaning step ends on its count of targets (two spots, three wounds, two germs in the
+// plate, two worms) and not one short: only then is the next tool offered, or the popup shown.
+struct CountedStep {
+    const char* name;
+    int tool;
+    int count;
+    // Leads from the cleaning scene ready for play to the step's tool offered.
+    std::function<void(GameHarness&, phase3_EarView*)> reach;
+    // The step's targets, in the order a finger takes them.
+    std::vector<Vec2> targets;
+    int pointsPerTarget;
+};
+void PrintTo(const CountedStep& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void toOintment(GameHarness& game, phase3_EarView* view) {
+    suckAndBurn(game, view);
+}
+void toTweezers(GameHarness& game, phase3_EarView* view) {
+    toOintment(game, view);
+    harness::dragPathIn(game, view, {kPanel[3], kWounds[0], kWounds[1], kWounds[2]});
+    game.advance(1.2);
+}
+void toSpray(GameHarness& game, phase3_EarView* view) {
+    toTweezers(game, view);
+    harness::dragPathIn(game, view, {kPanel[4], kGerms[0], kPlate, kGerms[1], kPlate});
+    game.advance(1.0);
+}
+
+const CountedStep kCountedSteps[] = {
+    {"LaserSpots",
+     phase3_EarView::kLaser,
+     2,
+     [](GameHarness& g, phase3_EarView* v) {
+         dragIn(g, v, kPanel[1], kSuctionDrop);
+         g.advance(5.2);
+     },
+     {kLaserSpots[0], kLaserSpots[1]},
+     1},
+    {"Wounds", phase3_EarView::kOintment, 3, toOintment, {kWounds[0], kWounds[1], kWounds[2]}, 1},
+    {"GermsInThePlate",
+     phase3_EarView::kTweezers,
+     2,
+     toTweezers,
+     {kGerms[0], kPlate, kGerms[1], kPlate},
+     2},
+    {"Worms", phase3_EarView::kSpray, 2, toSpray, {kWorms[0], kWorms[1]}, 1},
+};
+
+class LevelTwoCounts : public testing::TestWithParam<std::tuple<CountedStep, bool>> {};
+
+TEST_P(LevelTwoCounts, EndTheStepOnTheCountAndNotBefore) {
+    const auto& [step, full] = GetParam();
+    GameHarness game;
+    ASSERT_NE(toExamination(game), nullptr);
+    toCleaning(game);
+    phase3_EarView* view = cleaning(game);
+    ASSERT_NE(view, nullptr);
+    step.reach(game, view);
+    ASSERT_EQ(view->panelTool(step.tool)->getOpacity(), 255);
+    const int taken = full ? step.count : step.count - 1;
+    std::vector<Vec2> path = {kPanel[step.tool]};
+    path.insert(path.end(), step.targets.begin(),
+                step.targets.begin() + taken * step.pointsPerTarget);
+    harness::dragPathIn(game, view, path);
+    game.advance(2.5);
+    EXPECT_EQ(view->panelTool(step.tool)->getOpacity(), full ? 150 : 255);
+    if (step.tool < phase3_EarView::kSpray) {
+        EXPECT_EQ(view->panelTool(step.tool + 1)->getOpacity(), full ? 255 : 155);
+    } else {
+        EXPECT_EQ(game.find<welldone>() != nullptr, full);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LevelTwoCounts,
+                         testing::Combine(testing::ValuesIn(kCountedSteps), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "All" : "OneShort");
+                         });
+
+// The ear machine's drag is given up at y 900 or x 700: just short of either line the same
+// finger still fits the machine, just past it does not.
+struct GiveUpLine {
+    const char* name;
+    Vec2 turn;
+    bool givesUp;
+};
+void PrintTo(const GiveUpLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelTwoEarMachineLines : public testing::TestWithParam<GiveUpLine> {};
+
+TEST_P(LevelTwoEarMachineLines, GiveTheDragUpExactlyThere) {
+    const GiveUpLine& line = GetParam();
+    GameHarness game;
+    phase_3* examination = toExamination(game);
+    ASSERT_NE(examination, nullptr);
+    examineToEarMachine(game, examination);
+    harness::dragPathIn(game, examination, {kEarMachine, line.turn, kEarMachineDrop});
+    EXPECT_EQ(timesPlayed(game, "machine put.mp3"), line.givesUp ? 0 : 1);
+    EXPECT_EQ(examination->stateOf(phase_3::kEarMachine),
+              line.givesUp ? phase_3::kPutBack : phase_3::kDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LevelTwoEarMachineLines,
+                         testing::Values(GiveUpLine{"JustBelowTheTop", {400, 899.99f}, false},
+                                         GiveUpLine{"JustAtTheTop", {400, 900.01f}, true},
+                                         GiveUpLine{"JustLeftOfTheSide", {699.99f, 300}, false},
+                                         GiveUpLine{"JustAtTheSide", {700.01f, 300}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
+const harness::LevelScene kScenes[] = {
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }, kTopLevel.y},
+    {"EarCleaning",
+     [](GameHarness& g) -> engine::Node* {
+         if (!toExamination(g)) {
+             return nullptr;
+         }
+         toCleaning(g);
+         return cleaning(g);
+     },
+     kTopLevel.y},
+};
+
+class LevelTwoTopRow : public harness::TopRowTest {};
+
+TEST_P(LevelTwoTopRow, LeavesAsThePlayerAsked) {
+    expectEveryWayOut(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoTopRow, harness::topRowCases(kScenes),
+                         harness::topRowCaseName);
 
 }  // namespace

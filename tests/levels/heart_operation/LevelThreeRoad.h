@@ -125,8 +125,19 @@ inline Heart_Operation_Start_View* incisionToVessel(GameHarness& game) {
     return surgerytest::cutToOrganLayer<Heart_Operation_Start_View>(game);
 }
 
-// Clamps, scissors, tube and ointment; picks 2.1 s apart so every gated voice line plays.
-inline void repairVessel(GameHarness& game) {
+// From launch through the examination and the incision to the vessel layer ready for play.
+inline Heart_Operation_Start_View* toVessel(GameHarness& game) {
+    Heart_Operation_View* exam = toExamination(game);
+    if (!exam) {
+        return nullptr;
+    }
+    examineToLamp(game, exam);
+    return lampToIncision(game, exam) ? incisionToVessel(game) : nullptr;
+}
+
+// Both clamps, then the scissors set on the first cut point and tapped; picks 2.1 s apart so
+// every gated voice line plays.
+inline void clampAndCutOnce(GameHarness& game) {
     game.drag(kClamp1, kClamp1Drop, 0.5);
     game.advance(2.1);
     game.drag(kClamp2, kClamp2Drop, 0.5);
@@ -135,9 +146,18 @@ inline void repairVessel(GameHarness& game) {
     game.advance(0.5);
     game.tap(kFirstCut);
     game.advance(2.1);
+}
+
+inline void cutAgain(GameHarness& game) {
     game.drag(kScissors, kSecondPlacement, 0.5);
     game.advance(0.3);
     game.tap(kSecondCut);
+}
+
+// Clamps, scissors, tube and ointment.
+inline void repairVessel(GameHarness& game) {
+    clampAndCutOnce(game);
+    cutAgain(game);
     game.advance(2.1);
     game.drag(kNewTube, kNewTubeDrop, 0.5);
     game.advance(2.1);
