@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
@@ -22,6 +20,9 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
 constexpr const char* kRoot = "userDefault";
+// The game stores a few hundred short entries; anything far larger is not its file, and reading
+// and rewriting it on every flush would stall the game.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::function<void()>& beforeRenameHook() {
     static std::function<void()> hook;
@@ -207,9 +208,8 @@ void UserDefault::load() {
     if (!std::filesystem::exists(path_, ec)) {
         return;
     }
-    std::ifstream in(path_, std::ios::binary);
-    std::string content(std::istreambuf_iterator<char>(in), {});
-    if (!in || !parse(content)) {
+    std::string content;
+    if (!FileUtils::getInstance()->readFile(path_, content, kMaxFileBytes) || !parse(content)) {
         values_.clear();
         setAside();
     }
@@ -280,14 +280,14 @@ std::string UserDefault::serialize() const {
 void UserDefault::flush() {
     const std::string temp = path_ + ".tmp";
     if (!writeSynced(temp, serialize())) {
-        Log::write("UserDefault: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
+        Log::writeError("UserDefault: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
         return;
     }
     if (beforeRenameHook()) {
         beforeRenameHook()();
     }
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
-        Log::write("UserDefault: cannot replace %s (%s)", path_.c_str(), std::strerror(errno));
+        Log::writeError("UserDefault: cannot replace %s (%s)", path_.c_str(), std::strerror(errno));
         return;
     }
     syncFolder(path_);
