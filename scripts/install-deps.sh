@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; asks for root rather than guessing sudo.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
-  libbox2d-dev libpugixml-dev libstb-dev nlohmann-json3-dev zlib1g-dev
+  libbox2d-dev libpugixml-dev libstb-dev nlohmann-json3-dev zlib1g-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
