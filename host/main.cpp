@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
     }
 
     host::GameRuntime::Config config;
+    config.writableDir = options.writableFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!config.writableDir.empty()) {
+        std::filesystem::create_directories(config.writableDir, ec);
+        if (!std::filesystem::is_directory(config.writableDir, ec))
+            return fail("cannot use writable folder " + config.writableDir.string());
+    }
     config.frameSize = options.frameSize;
     config.seed = options.seed;
     config.assetsDir = options.assetsDir;
