@@ -56,9 +56,10 @@ Value arrayValue(const pugi::xml_node& node) {
 // deeper than any real list would overflow the stack.
 int nestingDepth(const pugi::xml_node& top) {
     struct Walker : pugi::xml_tree_walker {
-        int deepest = 0;
+        int deepest = 1;  // the top element itself
         bool for_each(pugi::xml_node& node) override {
-            deepest = std::max(deepest, depth());
+            // depth() is 0 for the top element's children.
+            deepest = std::max(deepest, depth() + 2);
             return deepest <= PropertyList::kMaxDepth;
         }
     } walker;
