@@ -89,7 +89,10 @@ float clamp01(float v) {
 // Embedded pictures are base64 of a gzip or zlib stream of PNG bytes.
 std::optional<Image> decodeEmbedded(const std::string& base64) {
     const std::string packed = Base64::decode(base64);
-    auto bytes = inflateAuto(reinterpret_cast<const uint8_t*>(packed.data()), packed.size());
+    // No PNG of an accepted size is larger than its own pixels.
+    constexpr size_t kMaxPngBytes = size_t{Image::kMaxSide} * Image::kMaxSide * 4;
+    auto bytes =
+        inflateAuto(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), kMaxPngBytes);
     if (!bytes) {
         return std::nullopt;
     }

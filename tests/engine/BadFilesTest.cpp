@@ -2,12 +2,14 @@
 // placeholder, an empty result, a clamped setting), never a crash, and no heap request above the
 // documented picture limit.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/base/Base64.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ParticleSystemQuad.h"
@@ -205,6 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "<key>duration</key><real>inf</real><key>emissionRate</key><real>1e38</real>",
                      5, kDefaultBlend}),
     [](const testing::TestParamInfo<BadParticles>& info) { return info.param.name; });
+
+// An embedded picture that unpacks to more than any accepted PNG could be is not unpacked.
+TEST_F(BadFiles, AnEmbeddedPictureUnpackingPastTheLimitIsAPlaceholder) {
+    const std::string zeros(kPictureLimitBytes + (1 << 20), '\0');
+    uLongf packedSize = compressBound(zeros.size());
+    std::string packed(packedSize, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                        reinterpret_cast<const Bytef*>(zeros.data()), zeros.size(), 9),
+              Z_OK);
+    packed.resize(packedSize);
+    writeFile("bomb.plist", particlePlist("<key>maxParticles</key><integer>5</integer>"
+                                          "<key>textureFileName</key><string>bomb.png</string>"
+                                          "<key>textureImageData</key><string>" +
+                                          engine::Base64::encode(packed) + "</string>"));
+    harness::AllocationWatch watch;
+    engine::ParticleSystemQuad* system = engine::ParticleSystemQuad::create("bomb.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTexture()->getContentSize(), engine::Size(64, 64));
+    if (harness::AllocationWatch::available()) {
+        EXPECT_LE(watch.largest(), kPictureLimitBytes);
+    }
+}
 
 std::string arrays(int depth) {
     std::string text;
