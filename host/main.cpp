@@ -22,6 +22,10 @@ int fail(const std::string& message) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
+    // A folder opens as a stream and reads as empty: it is not a script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

@@ -62,6 +62,12 @@ TEST_F(HostBinaryTest, MalformedScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(trace)) << "the game must not have started";
 }
 
+TEST_F(HostBinaryTest, AFolderAsTheScriptIsAClearError) {
+    Result r = runHost("--headless --script '" + dir_.string() + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("cannot read script"), std::string::npos) << r.output;
+}
+
 TEST_F(HostBinaryTest, MissingAssetFolderIsAClearError) {
     Result r = runHost("--headless --seconds 1 --assets '" + (dir_ / "nowhere").string() + "'");
     EXPECT_EQ(r.exitCode, 2);
