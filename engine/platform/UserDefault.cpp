@@ -20,9 +20,6 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
 constexpr const char* kRoot = "userDefault";
-// The game stores a few hundred short entries; anything far larger is not its file, and reading
-// and rewriting it on every flush would stall the game.
-constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::function<void()>& beforeRenameHook() {
     static std::function<void()> hook;

@@ -39,6 +39,21 @@ void resetDataAtTheLimit(int resetData) {
     store->flush();
 }
 
+// As many entries as fit the largest settings file that is still read.
+std::string largestReadableFile() {
+    std::string text = "<?xml version=\"1.0\"?>\n<userDefault version=\"1\">\n";
+    const std::string end = "</userDefault>\n";
+    for (int i = 0;; ++i) {
+        const std::string entry =
+            "  <entry key=\"k" + std::to_string(i) + "\" type=\"int\" value=\"1\"/>\n";
+        if (text.size() + entry.size() + end.size() > UserDefault::kMaxFileBytes) {
+            break;
+        }
+        text += entry;
+    }
+    return text + end;
+}
+
 struct DamagedFile {
     const char* name;
     std::function<void()> damage;
@@ -82,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                     DamagedFile{"Empty", [] { writeText(settingsFile(), ""); }},
                     DamagedFile{"FarTooLarge",
-                                [] { writeText(settingsFile(), std::string(3 << 20, ' ')); }},
+                                [] {
+                                    writeText(settingsFile(),
+                                              std::string(UserDefault::kMaxFileBytes + 1, ' '));
+                                }},
+                    DamagedFile{"LargestReadable",
+                                [] { writeText(settingsFile(), largestReadableFile()); }},
                     DamagedFile{"SpineResetDataAtIntMax", [] { resetDataAtTheLimit(2147483647); }},
                     DamagedFile{"SpineResetData3000", [] { resetDataAtTheLimit(3000); }}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
