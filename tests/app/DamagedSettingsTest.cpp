@@ -107,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"SpineResetData3000", [] { resetDataAtTheLimit(3000); }}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
+// A folder the game cannot write to (read-only, or, as here, a file standing where a folder
+// should be): every flush fails, the failure reaches stderr, and the game plays on.
+TEST(DamagedSettings, AnUnwritableFolderIsReportedAndTheGamePlaysOn) {
+    GameHarness::Options options;
+    options.launch = false;
+    GameHarness game(options);
+    const std::string blocker = game.writablePath() + "not a folder";
+    std::ofstream(blocker) << "x";
+    UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setWritablePath(blocker + "/writable/");
+
+    testing::internal::CaptureStderr();
+    game.runtime().launch();
+    MainScreen* home = shellroad::toHome(game);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(home, nullptr);
+    EXPECT_NE(errors.find("UserDefault: cannot write"), std::string::npos) << errors;
+    // The settings still hold in memory for the run.
+    EXPECT_EQ(UserDefault::getInstance()->getFloatForKey("AdScaleRatio"), 1.0f);
+}
+
 // A damaged file is set aside, not deleted, so it can still be looked at.
 TEST(DamagedSettings, AFolderInPlaceOfTheFileIsSetAside) {
     GameHarness::Options options;
