@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "app/LevelGlobals.h"
+#include "engine/audio/AudioEngine.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/math/Vec2.h"
@@ -56,8 +61,20 @@ inline bool inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
+// An effect of that file is playing now.
+inline bool playing(const std::string& file) {
+    for (const auto& effect : engine::AudioEngine::getInstance()->recorder().playingEffects()) {
+        if (effect.file == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // From launch through the level select's tile 9 (page 3) to the eyelid scene, its entry over.
+// The step flags live as long as the process, as they do in the game; each run starts clear.
 inline phase1Eyeview1* toEyelid(GameHarness& game) {
+    std::fill(std::begin(Eye_Finish_Tool), std::end(Eye_Finish_Tool), false);
     phase1Eyeview1* eyelid = shellroad::roadTo<phase1Eyeview1>(game, 9);
     return eyelid && game.waitUntil(inputOn, 2) ? eyelid : nullptr;
 }
@@ -85,13 +102,30 @@ inline phase1Eye_view2* lampToEyelash(GameHarness& game, phase1Eyeview1* eyelid)
     return eyelash && game.waitUntil(inputOn, 1) ? eyelash : nullptr;
 }
 
-inline phase1Eye_view2* eyelidToEyelash(GameHarness& game, phase1Eyeview1* eyelid) {
-    wipeWithTissue(game, eyelid);
-    injectWithSyringe(game, eyelid);
-    drawPencilLine(game, eyelid);
-    game.advance(0.5);
-    layCloth(game, eyelid);
-    game.advance(0.5);
+// The first steps, up to the one given (1 tissue ... 4 cloth) done.
+inline void eyelidThrough(GameHarness& game, phase1Eyeview1* eyelid, int steps) {
+    if (steps >= 1) {
+        wipeWithTissue(game, eyelid);
+    }
+    if (steps >= 2) {
+        injectWithSyringe(game, eyelid);
+    }
+    if (steps >= 3) {
+        drawPencilLine(game, eyelid);
+        game.advance(0.5);
+    }
+    if (steps >= 4) {
+        layCloth(game, eyelid);
+        game.advance(0.5);
+    }
+}
+
+inline phase1Eye_view2* toEyelash(GameHarness& game) {
+    phase1Eyeview1* eyelid = toEyelid(game);
+    if (!eyelid) {
+        return nullptr;
+    }
+    eyelidThrough(game, eyelid, 4);
     return lampToEyelash(game, eyelid);
 }
 
@@ -114,11 +148,20 @@ inline void placeLash(GameHarness& game, phase1Eye_view2* eyelash) {
     stroke(game, eyelash, {kLashBox, kLashPlace});
 }
 
-inline void eyelashToNewLash(GameHarness& game, phase1Eye_view2* eyelash) {
-    rubCotton(game, eyelash);
-    runLaser(game, eyelash);
-    spreadCream(game, eyelash);
-    cutLash(game, eyelash);
+// The first steps, up to the one given (1 cotton ... 4 scissors) done.
+inline void eyelashThrough(GameHarness& game, phase1Eye_view2* eyelash, int steps) {
+    if (steps >= 1) {
+        rubCotton(game, eyelash);
+    }
+    if (steps >= 2) {
+        runLaser(game, eyelash);
+    }
+    if (steps >= 3) {
+        spreadCream(game, eyelash);
+    }
+    if (steps >= 4) {
+        cutLash(game, eyelash);
+    }
 }
 
 }  // namespace levelnine

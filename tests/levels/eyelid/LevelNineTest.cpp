@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ protected:
         timeline.watch("scissors offered", [this] { return offered(eyelash->scissorsIcon()); });
         timeline.watch("lash box offered", [this] { return offered(eyelash->lashBox()); });
         timeline.watch("popup", [this] { return game.find<welldone>() != nullptr; });
-        eyelashToNewLash(game, eyelash);
+        eyelashThrough(game, eyelash, 4);
         placeLash(game, eyelash);
         popup = shellroad::waitFor<welldone>(game, 6);
         game.advance(1.0);
@@ -187,6 +188,8 @@ TEST_F(LevelNinePlay, PlaysBothScenesToThePopupOnTime) {
 
     // Every line once, in this order.
     EXPECT_EQ(harness::firstTimesOf(game, voiceLines()), voiceLines());
+    // The tool pick's tap is the file that exists, whatever its case.
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "Tap Button.mp3"), 0);
     for (const std::string& line : voiceLines()) {
         EXPECT_EQ(harness::countOf(game.soundsPlayed(), line), 1) << line;
     }
@@ -199,5 +202,49 @@ TEST_F(LevelNinePlay, PlaysBothScenesToThePopupOnTime) {
         EXPECT_EQ(lines[i].find("missing picture"), std::string::npos) << lines[i];
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The popup's three buttons, each after a full run.
+struct PopupButton {
+    const char* name;
+    Vec2 point;
+    int runningLevel;
+    bool toLevelSelect;
+};
+
+void PrintTo(const PopupButton& button, std::ostream* os) {
+    *os << button.name;
+}
+
+class LevelNinePopup : public testing::TestWithParam<PopupButton> {};
+
+TEST_P(LevelNinePopup, LeadsOnFromTheEnd) {
+    const PopupButton& button = GetParam();
+    GameHarness game;
+    phase1Eye_view2* eyelash = toEyelash(game);
+    ASSERT_NE(eyelash, nullptr);
+    eyelashThrough(game, eyelash, 4);
+    placeLash(game, eyelash);
+    welldone* popup = shellroad::waitFor<welldone>(game, 6);
+    ASSERT_NE(popup, nullptr);
+    game.advance(1.5);
+    shellroad::tapIn(game, popup, button.point);
+    if (button.toLevelSelect) {
+        EXPECT_NE(shellroad::waitFor<Level_screen>(game, 3), nullptr);
+    } else {
+        EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+    }
+    EXPECT_EQ(RunningLevel, button.runningLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LevelNinePopup,
+    testing::Values(PopupButton{"LevelSelect", shellroad::kPopupLevel, 9, true},
+                    PopupButton{"Replay", shellroad::kPopupReplay, 9, false},
+                    PopupButton{"Next", shellroad::kPopupNext, 10, false}),
+    [](const testing::TestParamInfo<PopupButton>& info) { return info.param.name; });
 
 }  // namespace
