@@ -10,6 +10,7 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
+#include "engine/scene/TransitionCrossFade.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/eyelid/Main_Character.h"
@@ -61,6 +62,12 @@ bool offered(const engine::Sprite* tool) {
 class LevelNinePlay : public testing::Test {
 protected:
     void SetUp() override {
+        watchEyelid("towel full size",
+                    [](phase1Eyeview1* s) { return s->towel()->getScaleX() == 1.0f; });
+        timeline.watch("cross-fade", [] {
+            return dynamic_cast<engine::TransitionCrossFade*>(
+                       engine::Director::getInstance()->getRunningScene()) != nullptr;
+        });
         eyelid = toEyelid(game);
         ASSERT_NE(eyelid, nullptr);
         logLinesBefore = game.logLines().size();
@@ -132,8 +139,9 @@ TEST_F(LevelNinePlay, PlaysBothScenesToThePopupOnTime) {
     }
 
     // The opening line as the round fade starts; the scene is in once the fade is over.
-    EXPECT_TRUE(harness::followsTimeline(timeline, sound("LET'S BEGIN THE SURGERY.mp3"),
-                                         {{1.0, scene("phase1Eyeview1")}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("LET'S BEGIN THE SURGERY.mp3"),
+                                 {{1.0, scene("phase1Eyeview1")}, {1.2, "towel full size"}}));
     // Tissue: the rub, the syringe offered when it ends, the sparkles, the eyes open.
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("TIME TO CLEAN THE EYE LID .mp3"),
                                          {{0, sound("tap button.mp3")}}));
