@@ -39,7 +39,7 @@ bool phase1Eye_view2::init() {
     for (int i = 0; i < 6; ++i) {
         popIn(tools[i], delays[i]);
     }
-    buildStepPieces();
+    buildStepNodes();
     squeezeForTallLayout();
     CreateHint();
     addListeners();
@@ -77,7 +77,7 @@ ProgressTimer* phase1Eye_view2::addLine(const char* file, const Vec2& position) 
     return line;
 }
 
-void phase1Eye_view2::buildStepPieces() {
+void phase1Eye_view2::buildStepNodes() {
     const float h = 2.5f * I5_Height;
     const float fx = DesignFactors::x();
     const float fy = DesignFactors::y();

@@ -46,7 +46,7 @@ protected:
 
 private:
     void buildTray();
-    void buildStepPieces();
+    void buildStepNodes();
     engine::ProgressTimer* addLine(const char* file, const engine::Vec2& position);
 
     // The common part of every pick: pointer hidden, tap, the tool's line once, its hint picture.

@@ -51,7 +51,7 @@ bool phase1Eyeview1::init() {
     popIn(Syringe_Icon, 0.3f);
     popIn(Pencil_Icon, 0.5f);
     popIn(Towel_Icon, 0.7f);
-    buildStepPieces();
+    buildStepNodes();
 
     runAction(
         Sequence::create(SoundAction::create("LET'S BEGIN THE SURGERY.mp3", 1.85f, 0), nullptr));
@@ -75,7 +75,7 @@ void phase1Eyeview1::buildTools() {
     }
 }
 
-void phase1Eyeview1::buildStepPieces() {
+void phase1Eyeview1::buildStepNodes() {
     const float h = 2.5f * I5_Height;
     Eye_Target = addSprite("hidden.png", shape::design(495, 631), 12000);
     Eye_Target->setVisible(false);

@@ -47,7 +47,7 @@ protected:
 
 private:
     void buildTools();
-    void buildStepPieces();
+    void buildStepNodes();
 
     void pickTissue();
     void pickSyringe();
