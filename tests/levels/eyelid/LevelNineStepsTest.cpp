@@ -35,6 +35,14 @@ TEST(LevelNineSteps, PencilLineEndsAtEightyPercent) {
     phase1Eyeview1* eyelid = toEyelid(game);
     ASSERT_NE(eyelid, nullptr);
     eyelidThrough(game, eyelid, 2);
+    // Taken up, the pencil's hint picture alone takes the top bar's place.
+    game.touchDown(shellroad::onScreen(eyelid, kPencilIcon));
+    for (int picture = 1; picture <= 4; ++picture) {
+        EXPECT_EQ(eyelid->hintPicture(picture)->isVisible(), picture == 3) << picture;
+    }
+    EXPECT_FALSE(eyelid->levelButton()->isVisible());
+    game.touchUp(shellroad::onScreen(eyelid, kPencilIcon));
+    EXPECT_TRUE(eyelid->levelButton()->isVisible());
     drawPencilLine(game, eyelid, 638);
     EXPECT_EQ(eyelid->pencilLine()->getPercentage(), 79);
     EXPECT_EQ(eyelid->towel()->getOpacity(), 150);
@@ -124,6 +132,29 @@ TEST(LevelNineSteps, ARubSliceEndingLeavesTheLaserSoundOn) {
     EXPECT_TRUE(playing("marker machine.mp3"));
     game.touchUp(shellroad::onScreen(eyelash, kLaserIcon));
     EXPECT_FALSE(playing("marker machine.mp3"));
+}
+
+// The cut runs by itself for 3.0 s with the whole input off: the back key does nothing and the
+// scissors' step is done only at its end.
+TEST(LevelNineSteps, TheCutTakesNoInputForThreeSeconds) {
+    GameHarness game;
+    phase1Eye_view2* eyelash = toEyelash(game);
+    ASSERT_NE(eyelash, nullptr);
+    eyelashThrough(game, eyelash, 3);
+    stroke(game, eyelash, {kScissors, kScissorsCut});
+    ASSERT_EQ(timesPlayed(game, "scissor.mp3"), 1);
+    EXPECT_FALSE(inputOn());
+    game.advance(1.0);
+    game.pressBack();
+    game.advance(1.8);
+    EXPECT_EQ(game.find<phase1Eye_view2>(), eyelash);
+    EXPECT_FALSE(Eye_Finish_Tool[8]);
+    EXPECT_EQ(eyelash->lashBox()->getOpacity(), 150);
+    game.advance(0.3);
+    EXPECT_TRUE(Eye_Finish_Tool[8]);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(eyelash->lashBox()->getOpacity(), 255);
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneChangePending());
 }
 
 // A move that is not the step's: nothing is done and the tool is back where it was offered,
