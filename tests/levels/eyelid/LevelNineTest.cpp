@@ -45,9 +45,6 @@ const std::vector<std::string>& voiceLines() {
     return lines;
 }
 
-// A timer started from a touch counts that touch's own frame, so in this engine it fires one
-// frame before its delay has passed since the touch (actions and transitions do not).
-constexpr double kTouchFrame = 1.0 / 60;
 // An action started after the frame's action pass (by a timer, or as a scene starts running)
 // takes its first step in the next frame, so it ends one frame after its length.
 constexpr double kLateStart = 1.0 / 60;
@@ -146,28 +143,28 @@ TEST_F(LevelNinePlay, PlaysBothScenesToThePopupOnTime) {
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("TIME TO CLEAN THE EYE LID .mp3"),
                                          {{0, sound("tap button.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("tissue rub.mp3"),
-                                         {{2.1 - kTouchFrame, "syringe offered"},
-                                          {2.1 - kTouchFrame, "input on"},
-                                          {2.4 - kTouchFrame, sound("particle 1.mp3")},
-                                          {2.6 - kTouchFrame + kLateStart, "eyes open"}}));
+                                         {{2.1, "syringe offered"},
+                                          {2.1, "input on"},
+                                          {2.4, sound("particle 1.mp3")},
+                                          {2.6 + kLateStart, "eyes open"}}));
     // Syringe: laid on the eye, then the tap; the injection 0.1 s later, the pencil 2.1 s on.
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("AW THAT'S PAINFUL .mp3"),
-                                         {{0.1 - kTouchFrame, sound("injection.mp3")},
-                                          {2.2 - kTouchFrame, "pencil offered"},
-                                          {2.5 - kTouchFrame, sound("particle 1.mp3")}}));
+                                         {{0.1, sound("injection.mp3")},
+                                          {2.2, "pencil offered"},
+                                          {2.5, sound("particle 1.mp3")}}));
     // Pencil: the line's end offers the cloth, the sparkles follow.
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("MARK IT PROPERLY .mp3"),
                                          {{0, sound("tap button.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(timeline, "towel offered",
-                                         {{0.3 - kTouchFrame, sound("particle 1.mp3")}}));
+                                         {{0.3, sound("particle 1.mp3")}}));
     // Cloth: the lamp is asked for at once; the lamp opens the eyelash scene through the 0.5 s
     // cross-fade 1.0 s after it reaches the eye.
     EXPECT_TRUE(harness::followsTimeline(timeline, sound("cloth put on face.mp3"),
                                          {{0, sound("DRAG THE LIGHT .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(timeline, "lamp on the eye",
                                          {
-                                             {1.5 - kTouchFrame, scene("phase1Eye_view2")},
-                                             {1.5 - kTouchFrame, "input on"},
+                                             {1.5, scene("phase1Eye_view2")},
+                                             {1.5, "input on"},
                                          }));
 
     // The eyelash scene's tools pop in from the start of the cross-fade, 0.5 s before it is in.
@@ -179,20 +176,20 @@ TEST_F(LevelNinePlay, PlaysBothScenesToThePopupOnTime) {
                                  {{0, sound("tap button.mp3")}, {0, sound("USE THE LASER .mp3")}}));
     for (const char* next : {"laser offered", "cream offered", "scissors offered"}) {
         EXPECT_TRUE(harness::followsTimeline(timeline, next,
-                                             {{0.3 - kTouchFrame, sound("particle 1.mp3")}}))
+                                             {{0.3, sound("particle 1.mp3")}}))
             << next;
     }
     EXPECT_TRUE(harness::followsTimeline(
         timeline, sound("scissor.mp3"),
-        {{3.0 - kTouchFrame, "lash box offered"}, {3.1 - kTouchFrame, sound("particle 1.mp3")}}));
+        {{3.0, "lash box offered"}, {3.1, sound("particle 1.mp3")}}));
     // The new eyelash: praise at once, the phase burst 3.0 s on, the popup 2.0 s after that.
     EXPECT_TRUE(
         harness::followsTimeline(timeline, sound("eye lash select.mp3"),
                                  {{0, sound("WOW MY EYES LOOK BEAUTIFUL .mp3")},
-                                  {0.3 - kTouchFrame, sound("particle 1.mp3")},
-                                  {3.0 - kTouchFrame + kLateStart, sound("PhaseCompleted.mp3")},
-                                  {5.0 - kTouchFrame + kLateStart, sound("Well-done.mp3")},
-                                  {5.0 - kTouchFrame + kLateStart, "popup"}}));
+                                  {0.3, sound("particle 1.mp3")},
+                                  {3.0 + kLateStart, sound("PhaseCompleted.mp3")},
+                                  {5.0 + kLateStart, sound("Well-done.mp3")},
+                                  {5.0 + kLateStart, "popup"}}));
 
     // Every line once, in this order.
     EXPECT_EQ(harness::firstTimesOf(game, voiceLines()), voiceLines());
