@@ -1,0 +1,201 @@
+#pragma once
+
+#include <vector>
+
+#include "app/welldone.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "levels/eye_surgery/Phase9EyeSurgery.h"
+#include "tests/app/ShellRoad.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/LevelRoad.h"
+
+// Level 10 played with real touches where a child would put them, in the scene layer's own
+// points (the layer is squeezed by the tall layout; the helpers map them onto the screen).
+namespace levelten {
+
+using engine::Vec2;
+using harness::GameHarness;
+using Eye = Phase9EyeSurgery;
+
+// Where the finger brings each held tool so that its hidden probe meets the hint ring.
+inline constexpr Vec2 kDropperOver[3] = {{}, {246, 926}, {492, 926}};
+inline constexpr Vec2 kTowelOn[3] = {{}, {254, 665}, {484, 666}};
+inline constexpr Vec2 kEyeTap{300, 700};
+inline constexpr Vec2 kTongDrop{438, 584};
+inline constexpr Vec2 kCutterDrop{582, 388};
+inline constexpr Vec2 kGelDrop{669, 403};
+inline constexpr Vec2 kInserterDrop{590, 675};
+inline constexpr Vec2 kMarkerDrop{620, 591};
+inline constexpr Vec2 kRotatorDrop{615, 735};
+inline constexpr Vec2 kSecondRotatorDrop{670, 430};
+inline constexpr Vec2 kProbeDrop{590, 730};
+inline constexpr Vec2 kSecondProbeDrop{689, 353};
+inline constexpr Vec2 kKnifeDrop{545, 750};
+inline constexpr Vec2 kLensDrop{745, 650};
+inline constexpr Vec2 kBottleDrop[3] = {{}, {690, 650}, {684, 556}};
+inline constexpr Vec2 kPadDrop{210, 684};
+// Where the probe is touched to start each pass: inside its picture, its lower left corner.
+inline constexpr Vec2 kProbeGrip{372, 510};
+inline constexpr Vec2 kCutMarks[5] = {{}, {392, 551}, {434, 513}, {477, 557}, {431, 604}};
+inline constexpr Vec2 kGelRing{515, 617};
+inline constexpr Vec2 kTopLevel{60, 969 + 2.5f * 44};
+inline constexpr Vec2 kTopPrev{159, 969 + 2.5f * 44};
+inline constexpr Vec2 kTopNext{720, 969 + 2.5f * 44};
+
+inline bool inputOn() {
+    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+
+inline void tap(GameHarness& game, Eye* eye, Vec2 point) {
+    shellroad::tapIn(game, eye, point);
+}
+
+// A node's centre as a point of the scene layer.
+inline Vec2 centreIn(Eye* eye, const engine::Node* node) {
+    return eye->convertToNodeSpace(GameHarness::centreOf(node));
+}
+
+// The current tool from wherever its icon rests to the finger's point.
+inline void dragTool(GameHarness& game, Eye* eye, Vec2 to, double seconds = 0.5) {
+    harness::dragIn(game, eye, eye->panelTool(eye->toolNow())->getPosition(), to, seconds);
+}
+
+// A finger pressed at `grip`, then moved through the points, each moved by `lead` (where the
+// finger must be for its box to cover the point), lifted at the last.
+inline void trace(GameHarness& game, Eye* eye, Vec2 grip, const std::vector<Vec2>& points,
+                  Vec2 lead) {
+    std::vector<Vec2> path{shellroad::onScreen(eye, grip)};
+    for (const Vec2& point : points) {
+        path.push_back(shellroad::onScreen(eye, point + lead));
+    }
+    game.dragPath(path, 0.1);
+}
+
+inline std::vector<Vec2> ringPath(Eye* eye, int dots) {
+    std::vector<Vec2> points;
+    for (int dot = 1; dot <= dots; ++dot) {
+        points.push_back(eye->ringPoint(dot));
+    }
+    return points;
+}
+
+inline std::vector<Vec2> probePath(Eye* eye) {
+    std::vector<Vec2> points;
+    for (int dot = 1; dot <= 16; ++dot) {
+        points.push_back(eye->probePoint(dot));
+    }
+    return points;
+}
+
+// The towel rubbed to and fro on an eye until its redness is gone.
+inline void rub(GameHarness& game, Eye* eye, int which) {
+    std::vector<Vec2> path{shellroad::onScreen(eye, eye->panelTool(Eye::kTowel)->getPosition())};
+    for (int leg = 0; leg < 12; ++leg) {
+        path.push_back(shellroad::onScreen(eye, kTowelOn[which] + Vec2(leg % 2 ? 8.0f : -8.0f, 0)));
+    }
+    game.dragPath(path, 0.1);
+}
+
+// From launch to the scene through the level select's tile 10, once input is on.
+inline Eye* toEyeSurgery(GameHarness& game) {
+    Eye* eye = shellroad::roadTo<Eye>(game, 10);
+    return eye && game.waitUntil(inputOn, 6) ? eye : nullptr;
+}
+
+// Eye drops into both eyes: a drop of the dropper over each eye, then two taps on it.
+inline void dropsInBothEyes(GameHarness& game, Eye* eye) {
+    for (int which = 1; which <= 2; ++which) {
+        dragTool(game, eye, kDropperOver[which]);
+        game.advance(0.3);
+        tap(game, eye, centreIn(eye, eye->dropper(which)));
+        game.advance(1.8);
+        tap(game, eye, centreIn(eye, eye->dropper(which)));
+        game.advance(1.8);
+    }
+}
+
+// The towel on both eyes and the tap that opens the zoomed view; the tong is next.
+inline void wipeAndZoom(GameHarness& game, Eye* eye) {
+    rub(game, eye, 1);
+    game.advance(0.3);
+    rub(game, eye, 2);
+    game.advance(0.3);
+    tap(game, eye, kEyeTap);
+    game.advance(1.2);
+}
+
+// Tong, cutter, gel syringe and inserter; the marker is next.
+inline void tongToInserter(GameHarness& game, Eye* eye) {
+    dragTool(game, eye, kTongDrop);
+    game.advance(2.2);
+    dragTool(game, eye, kCutterDrop);
+    game.advance(3.3);
+    dragTool(game, eye, kGelDrop);
+    game.advance(4.3);
+    dragTool(game, eye, kInserterDrop);
+    game.advance(4.9);
+}
+
+// Marker, rotator and the second gel syringe; the second rotator is next.
+inline void markerToSecondGel(GameHarness& game, Eye* eye) {
+    dragTool(game, eye, kMarkerDrop);
+    game.advance(1.2);
+    tap(game, eye, centreIn(eye, eye->marker()));
+    game.advance(2.3);
+    dragTool(game, eye, kRotatorDrop);
+    game.advance(2.8);
+    tap(game, eye, centreIn(eye, eye->rotator()));
+    game.advance(3.4);
+    dragTool(game, eye, kGelDrop);
+    game.advance(4.3);
+}
+
+// The second rotator along the ring, the probe's first pass and the second probe's two drags;
+// the knife is next.
+inline void rotatorAndProbes(GameHarness& game, Eye* eye) {
+    dragTool(game, eye, kSecondRotatorDrop);
+    game.advance(2.8);
+    trace(game, eye, centreIn(eye, eye->secondRotator()), ringPath(eye, 35), Vec2(-20, -20));
+    game.advance(5.0);
+    dragTool(game, eye, kProbeDrop);
+    game.advance(1.8);
+    trace(game, eye, kProbeGrip, probePath(eye), Vec2(-10, -10));
+    game.advance(0.5);
+    dragTool(game, eye, kSecondProbeDrop);
+    game.advance(1.8);
+    trace(game, eye, kProbeGrip, ringPath(eye, 16), Vec2(-20, -20));
+    game.advance(1.3);
+    trace(game, eye, kProbeGrip, probePath(eye), Vec2(-10, -10));
+    game.advance(1.3);
+}
+
+// Knife and its four cuts, the lens injector and the gel tap that closes the zoomed view; the
+// drop bottle is next.
+inline void knifeToLens(GameHarness& game, Eye* eye) {
+    dragTool(game, eye, kKnifeDrop);
+    game.advance(1.8);
+    for (int cut = 1; cut <= 4; ++cut) {
+        tap(game, eye, kCutMarks[cut]);
+        game.advance(1.2);
+    }
+    game.advance(1.8);
+    dragTool(game, eye, kLensDrop);
+    game.advance(3.3);
+    tap(game, eye, kGelRing);
+    game.advance(2.7);
+}
+
+// Both drops of the bottle and the eye pad, up to the completion popup.
+inline welldone* bottleAndPad(GameHarness& game, Eye* eye) {
+    for (int phase = 1; phase <= 2; ++phase) {
+        dragTool(game, eye, kBottleDrop[phase]);
+        game.advance(3.8);
+    }
+    dragTool(game, eye, kPadDrop);
+    return shellroad::waitFor<welldone>(game, 5);
+}
+
+}  // namespace levelten
