@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/welldone.h"
@@ -11,6 +13,8 @@
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/LevelRoad.h"
+#include "tests/harness/Timeline.h"
+#include "toolkit/TapEffects.h"
 
 // Level 10 played with real touches where a child would put them, in the scene layer's own
 // points (the layer is squeezed by the tall layout; the helpers map them onto the screen).
@@ -47,6 +51,63 @@ inline constexpr Vec2 kTopNext{720, 969 + 2.5f * 44};
 
 inline bool inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+
+// A wait ends on the first frame at or past its time.
+inline double onFrames(double seconds) {
+    return std::ceil(seconds * 60 - 1e-6) / 60;
+}
+// A chain of actions that a timer or another action's callback starts takes its first step a
+// frame later than one a touch starts.
+inline constexpr double kLateStart = 1.0 / 60;
+
+inline std::string pulses(int tool) {
+    return "tool " + std::to_string(tool) + " pulses";
+}
+inline std::string dropped(int tool) {
+    return "tool " + std::to_string(tool) + " dropped";
+}
+inline std::string offer(int pair) {
+    return "offer " + std::to_string(pair);
+}
+
+// What the timeline watches in the level, in this order within a frame: input coming on, the
+// panel's offers, each tool's pulse and the frame it leaves the hand (in a run without misses,
+// the frame its step takes it), the zoomed view
+// opening, the end of the second rotator's ring, the probe's first pass and the second probe's
+// ring, the bar at full length, and the popup. `eye` is read when the level runs.
+inline void watchLevel(harness::Timeline& timeline, Eye* const& eye) {
+    timeline.watch("input on", inputOn);
+    for (int pair = 1; pair <= 8; ++pair) {
+        timeline.watch(offer(pair), [&eye, pair] { return eye && eye->toolsShown() == 2 * pair; });
+    }
+    for (int tool = 1; tool <= Eye::kTools; ++tool) {
+        timeline.watch(pulses(tool), [&eye, tool] {
+            return eye && eye->panelTool(tool)->getActionByTag(kScalePulseTag) != nullptr;
+        });
+        timeline.watch(dropped(tool), [&eye, tool, held = false]() mutable {
+            const bool now = eye && eye->panelTool(tool)->getTag() == 1;
+            const bool taken = held && !now;
+            held = now;
+            return taken;
+        });
+    }
+    timeline.watch("zoom open", [&eye] { return eye && eye->zoomView()->getScale() == 1.0f; });
+    timeline.watch("ring done", [&eye] { return eye && eye->nextDot() == 36; });
+    timeline.watch("probe pass", [&eye] { return eye && eye->progressHolder()->isVisible(); });
+    timeline.watch("second probe ring",
+                   [&eye] { return eye && eye->secondProbe()->getOpacity() == 254; });
+    timeline.watch("bar full", [&eye] { return eye && eye->progress()->getScaleX() == 1.0f; });
+    timeline.watch("popup", [&eye] { return eye && eye->popup() != nullptr; });
+}
+
+// A tap whose touch-down frame time comes back.
+inline double tapAt(GameHarness& game, engine::Node* layer, Vec2 point) {
+    const Vec2 onScreen = shellroad::onScreen(layer, point);
+    game.touchDown(onScreen);
+    const double at = game.now();
+    game.touchUp(onScreen);
+    return at;
 }
 
 inline void tap(GameHarness& game, Eye* eye, Vec2 point) {
