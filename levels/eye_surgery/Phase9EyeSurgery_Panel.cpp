@@ -56,6 +56,7 @@ void Phase9EyeSurgery::CreateBottomPanel() {
     for (int tool = 1; tool <= kTools; ++tool) {
         panelTools[tool] = createSprite(this, getFormatedString("P9_PanelTool_%d.png", tool),
                                         panelSlotPoints[tool], 50);
+        panelTools[tool]->setTag(0);
         if (tool > 2) {
             panelTools[tool]->setScale(0.0f);
         }

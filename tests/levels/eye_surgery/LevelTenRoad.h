@@ -259,4 +259,19 @@ inline welldone* bottleAndPad(GameHarness& game, Eye* eye) {
     return shellroad::waitFor<welldone>(game, 5);
 }
 
+// The whole level from its tile to the completion popup.
+inline welldone* playToPopup(GameHarness& game) {
+    Eye* eye = toEyeSurgery(game);
+    if (!eye) {
+        return nullptr;
+    }
+    dropsInBothEyes(game, eye);
+    wipeAndZoom(game, eye);
+    tongToInserter(game, eye);
+    markerToSecondGel(game, eye);
+    rotatorAndProbes(game, eye);
+    knifeToLens(game, eye);
+    return bottleAndPad(game, eye);
+}
+
 }  // namespace levelten
