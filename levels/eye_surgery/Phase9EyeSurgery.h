@@ -129,6 +129,15 @@ private:
     void cutMade();
     void knifeDone();
 
+    // What every drop does first: the held icon leaves the hand, its hints go and input is off
+    // until the step's animation ends. A tool that works inside the eye shows its sprite there
+    // and hides its icon.
+    void takeTool(engine::Sprite* inEye = nullptr);
+    // The rotators turn and slide into the eye, then wait with their ring for the player.
+    void turnIntoEye(engine::Sprite* tool, float angle, engine::Vec2 place, engine::Sprite* ring);
+    // A step that ends asking for gel: its mark, the next tool, and the next pair a second later.
+    void gelAskedFor(int mark);
+    void offerNextPair();
     // The drop test: the hidden probe and the icon follow the finger with the tool's offsets,
     // and the tool is there when the probe meets the hint ring.
     bool dropReached();

@@ -13,7 +13,7 @@
 
 using namespace engine;
 using eyesounds::play;
-using eyesounds::playing;
+using eyesounds::playingAfter;
 using shape::design;
 
 void Phase9EyeSurgery::onTouchesMoved(Touch* touch, Event*) {
@@ -82,6 +82,41 @@ void Phase9EyeSurgery::moveHeldTool() {
     }
 }
 
+void Phase9EyeSurgery::takeTool(Sprite* inEye) {
+    toolHintImage->setVisible(false);
+    hintLayer->HideRoundHint();
+    DisableTouch();
+    heldIcon()->setTag(0);
+    if (inEye) {
+        inEye->setVisible(true);
+        heldIcon()->setVisible(false);
+    }
+}
+
+void Phase9EyeSurgery::turnIntoEye(Sprite* tool, float angle, Vec2 place, Sprite* ring) {
+    tool->runAction(playingAfter(1.5f, "part insert.mp3"));
+    tool->runAction(Sequence::create(DelayTime::create(0.5f), RotateTo::create(0.5f, angle),
+                                     DelayTime::create(0.5f), MoveTo::create(1.0f, place),
+                                     CallFunc::create([this, ring] {
+                                         play("rotate it carefully.mp3");
+                                         ring->setVisible(true);
+                                         EnableTouch();
+                                     }),
+                                     nullptr));
+}
+
+void Phase9EyeSurgery::gelAskedFor(int mark) {
+    play("apply some gel.mp3");
+    EyeBallFinish[mark] = true;
+    currentTool += 1;
+    offerNextPair();
+}
+
+void Phase9EyeSurgery::offerNextPair() {
+    scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
+    scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
+}
+
 void Phase9EyeSurgery::playThrottled(const char* file, float throttle) {
     if (background->getNumberOfRunningActions() != 0) {
         return;
@@ -145,35 +180,25 @@ void Phase9EyeSurgery::dropTong() {
 
 void Phase9EyeSurgery::dropCutter() {
     Sprite* icon = heldIcon();
-    hintLayer->HideRoundHint();
-    toolHintImage->setVisible(false);
+    takeTool();
     zoomCutParts[1]->runAction(ScaleTo::create(0.8f, 1.0f));
-    DisableTouch();
-    icon->setTag(0);
     icon->setPosition(620, 356);
     play("part insert.mp3");
-    icon->runAction(Sequence::create(
-        MoveTo::create(0.8f, Vec2(580, 410)), DelayTime::create(0.2f),
-        MoveTo::create(0.8f, Vec2(620, 356)), CallFunc::create([this] {
-            EnableTouch();
-            sendHome(kCutter);
-            particleLayer->ResetParticle(false, design(498, 511), 1.0f);
-            play("apply some gel.mp3");
-            EyeBallFinish[4] = true;
-            currentTool = kGelSyringe;
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
-        }),
-        nullptr));
+    icon->runAction(Sequence::create(MoveTo::create(0.8f, Vec2(580, 410)), DelayTime::create(0.2f),
+                                     MoveTo::create(0.8f, Vec2(620, 356)), CallFunc::create([this] {
+                                         EnableTouch();
+                                         sendHome(kCutter);
+                                         particleLayer->ResetParticle(false, design(498, 511),
+                                                                      1.0f);
+                                         gelAskedFor(4);
+                                     }),
+                                     nullptr));
 }
 
 // Both gel syringes come home showing the first syringe's picture.
 void Phase9EyeSurgery::dropGelSyringe() {
     Sprite* icon = heldIcon();
-    toolHintImage->setVisible(false);
-    DisableTouch();
-    hintLayer->HideRoundHint();
-    icon->setTag(0);
+    takeTool();
     play("part insert.mp3");
     icon->setPosition(design(1544, 561));
     icon->runAction(Sequence::create(
@@ -202,42 +227,31 @@ void Phase9EyeSurgery::dropGelSyringe() {
 
 void Phase9EyeSurgery::dropInserter() {
     Sprite* icon = heldIcon();
-    toolHintImage->setVisible(false);
+    takeTool();
     zoomCutParts[2]->runAction(
         Sequence::create(DelayTime::create(1.0f), ScaleTo::create(1.0f, 1.0f), nullptr));
-    zoomCutParts[2]->runAction(
-        Sequence::create(DelayTime::create(1.0f), playing("part insert.mp3"), nullptr));
-    DisableTouch();
-    icon->setTag(0);
-    hintLayer->HideRoundHint();
+    zoomCutParts[2]->runAction(playingAfter(1.0f, "part insert.mp3"));
     icon->setPosition(design(1358, 1196));
     const auto hopTo = [](Vec2 place) {
         return Spawn::create(MoveTo::create(1.0f, place), JumpBy::create(0.7f, Vec2::ZERO, 7, 3),
                              nullptr);
     };
-    icon->runAction(Sequence::create(
-        DelayTime::create(1.0f), hopTo(Vec2(1295, 1159)), DelayTime::create(0.5f),
-        hopTo(design(1358, 1196)), CallFunc::create([this] {
-            particleLayer->ResetParticle(false, design(433, 555), 0.1f);
-            EnableTouch();
-            sendHome(kInserter);
-            play("apply some gel.mp3");
-            EyeBallFinish[6] = true;
-            currentTool = kMarker;
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
-        }),
-        nullptr));
+    icon->runAction(
+        Sequence::create(DelayTime::create(1.0f), hopTo(Vec2(1295, 1159)), DelayTime::create(0.5f),
+                         hopTo(design(1358, 1196)), CallFunc::create([this] {
+                             particleLayer->ResetParticle(false, design(433, 555), 0.1f);
+                             EnableTouch();
+                             sendHome(kInserter);
+                             gelAskedFor(6);
+                         }),
+                         nullptr));
 }
 
 // The marker now stands in the eye; the player's tap on it does the marking.
 void Phase9EyeSurgery::dropMarker() {
     Sprite* icon = heldIcon();
-    toolHintImage->setVisible(false);
+    takeTool();
     play("part insert.mp3");
-    DisableTouch();
-    hintLayer->HideRoundHint();
-    icon->setTag(0);
     icon->setPosition(design(1157, 989));
     icon->runAction(Sequence::create(MoveTo::create(1.0f, design(1080, 937)),
                                      CallFunc::create([this] {
@@ -251,20 +265,6 @@ void Phase9EyeSurgery::dropMarker() {
 
 // The rotator turns into the eye; the player's tap on it does the turning.
 void Phase9EyeSurgery::dropRotator() {
-    toolHintImage->setVisible(false);
-    DisableTouch();
-    rotatorSprite->setVisible(true);
-    heldIcon()->setVisible(false);
-    hintLayer->HideRoundHint();
-    heldIcon()->setTag(0);
-    rotatorSprite->runAction(
-        Sequence::create(DelayTime::create(1.5f), playing("part insert.mp3"), nullptr));
-    rotatorSprite->runAction(Sequence::create(
-        DelayTime::create(0.5f), RotateTo::create(0.5f, -32), DelayTime::create(0.5f),
-        MoveTo::create(1.0f, design(455, 513)), CallFunc::create([this] {
-            play("rotate it carefully.mp3");
-            rotatorRing->setVisible(true);
-            EnableTouch();
-        }),
-        nullptr));
+    takeTool(rotatorSprite);
+    turnIntoEye(rotatorSprite, -32, design(455, 513), rotatorRing);
 }

@@ -11,7 +11,7 @@
 
 using namespace engine;
 using eyesounds::play;
-using eyesounds::playing;
+using eyesounds::playingAfter;
 using shape::design;
 
 namespace {
@@ -26,36 +26,15 @@ constexpr int kProbeHits = 16;
 
 }  // namespace
 
-// A tool taken into the eye: its sprite there takes over, the icon hides at its slot.
 void Phase9EyeSurgery::dropSecondRotator() {
-    toolHintImage->setVisible(false);
-    hintLayer->HideRoundHint();
-    DisableTouch();
-    secondRotatorSprite->setVisible(true);
-    heldIcon()->setVisible(false);
-    heldIcon()->setTag(0);
-    secondRotatorSprite->runAction(
-        Sequence::create(DelayTime::create(1.5f), playing("part insert.mp3"), nullptr));
-    secondRotatorSprite->runAction(Sequence::create(
-        DelayTime::create(0.5f), RotateTo::create(0.5f, -70), DelayTime::create(0.5f),
-        MoveTo::create(1.0f, design(364, 528)), CallFunc::create([this] {
-            play("rotate it carefully.mp3");
-            secondRotatorRing->setVisible(true);
-            EnableTouch();
-        }),
-        nullptr));
+    takeTool(secondRotatorSprite);
+    turnIntoEye(secondRotatorSprite, -70, design(364, 528), secondRotatorRing);
 }
 
 void Phase9EyeSurgery::dropProbe() {
-    toolHintImage->setVisible(false);
-    hintLayer->HideRoundHint();
-    DisableTouch();
-    probeSprite->setVisible(true);
-    heldIcon()->setVisible(false);
-    heldIcon()->setTag(0);
+    takeTool(probeSprite);
     sendHome(kProbe, 0.0f);
-    probeSprite->runAction(
-        Sequence::create(DelayTime::create(0.5f), playing("part insert.mp3"), nullptr));
+    probeSprite->runAction(playingAfter(0.5f, "part insert.mp3"));
     probeSprite->runAction(Sequence::create(
         DelayTime::create(0.5f), MoveTo::create(1.0f, design(368, 506)), CallFunc::create([this] {
             play("MARK IT WELL.mp3");
@@ -66,16 +45,10 @@ void Phase9EyeSurgery::dropProbe() {
 }
 
 void Phase9EyeSurgery::dropSecondProbe() {
-    toolHintImage->setVisible(false);
-    hintLayer->HideRoundHint();
-    DisableTouch();
-    secondProbeSprite->setVisible(true);
+    takeTool(secondProbeSprite);
     secondProbeSprite->setOpacity(255);
-    heldIcon()->setVisible(false);
-    heldIcon()->setTag(0);
     sendHome(kSecondProbe, 0.0f);
-    probeSprite->runAction(
-        Sequence::create(DelayTime::create(0.5f), playing("part insert.mp3"), nullptr));
+    probeSprite->runAction(playingAfter(0.5f, "part insert.mp3"));
     probeSprite->runAction(Sequence::create(
         DelayTime::create(0.5f), MoveTo::create(1.0f, design(368, 505)), CallFunc::create([this] {
             play("rotate it carefully.mp3");
@@ -89,15 +62,9 @@ void Phase9EyeSurgery::dropSecondProbe() {
 }
 
 void Phase9EyeSurgery::dropKnife() {
-    toolHintImage->setVisible(false);
-    hintLayer->HideRoundHint();
-    DisableTouch();
-    knifeSprite->setVisible(true);
-    heldIcon()->setVisible(false);
-    heldIcon()->setTag(0);
+    takeTool(knifeSprite);
     sendHome(kKnife, 0.0f);
-    knifeSprite->runAction(
-        Sequence::create(DelayTime::create(0.5f), playing("part insert.mp3"), nullptr));
+    knifeSprite->runAction(playingAfter(0.5f, "part insert.mp3"));
     knifeSprite->runAction(Sequence::create(
         DelayTime::create(0.5f), MoveTo::create(1.0f, design(417, 548)), CallFunc::create([this] {
             play("apply some gel.mp3");
@@ -110,15 +77,9 @@ void Phase9EyeSurgery::dropKnife() {
 // The injector slides the lens in; its icon comes back dimmed to 250, so it cannot be picked
 // again while the gel tap is awaited.
 void Phase9EyeSurgery::dropLensInjector() {
-    toolHintImage->setVisible(false);
-    hintLayer->HideRoundHint();
-    DisableTouch();
-    lensInjectorSprite->setVisible(true);
-    heldIcon()->setVisible(false);
-    heldIcon()->setTag(0);
+    takeTool(lensInjectorSprite);
     sendHome(kLensInjector, 0.0f);
-    lensInjectorSprite->runAction(
-        Sequence::create(DelayTime::create(0.5f), playing("part insert.mp3"), nullptr));
+    lensInjectorSprite->runAction(playingAfter(0.5f, "part insert.mp3"));
     lensInjectorSprite->runAction(Sequence::create(
         DelayTime::create(0.5f), MoveTo::create(1.0f, design(961, 959)), CallFunc::create([this] {
             eyeLance->setVisible(true);
@@ -140,10 +101,7 @@ void Phase9EyeSurgery::dropLensInjector() {
 
 void Phase9EyeSurgery::dropBottle() {
     Sprite* icon = heldIcon();
-    toolHintImage->setVisible(false);
-    DisableTouch();
-    hintLayer->HideRoundHint();
-    icon->setTag(0);
+    takeTool();
     const bool first = dropBottlePhase == 1;
     Vec2 stopA;
     Vec2 stopB;
@@ -163,7 +121,7 @@ void Phase9EyeSurgery::dropBottle() {
         stopB = Vec2(1446, 958);
     }
     dropEffects[dropBottlePhase]->setScale(0.0f);
-    icon->runAction(Sequence::create(DelayTime::create(0.5f), playing("part insert.mp3"), nullptr));
+    icon->runAction(playingAfter(0.5f, "part insert.mp3"));
     icon->runAction(Sequence::create(
         MoveTo::create(0.5f, stopA), CallFunc::create([this] {
             play("liquid apply.mp3");
@@ -244,8 +202,7 @@ bool Phase9EyeSurgery::dragSecondRotator() {
                     EyeBallFinish[9] = true;
                     currentTool = kProbe;
                     scheduleOnce(schedule_selector(Phase9EyeSurgery::EnableTouch), 1.5f);
-                    scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
-                    scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
+                    offerNextPair();
                 }),
                 nullptr));
         }),

@@ -290,11 +290,7 @@ void Phase9EyeSurgery::rotatorDone() {
     heldIcon()->setRotation(0);
     sendHome(currentTool);
     EnableTouch();
-    play("apply some gel.mp3");
-    EyeBallFinish[8] = true;
-    currentTool += 1;
-    scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
-    scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
+    gelAskedFor(8);
 }
 
 // Only the next of the four marks can be cut; past the fourth there is no mark to test.

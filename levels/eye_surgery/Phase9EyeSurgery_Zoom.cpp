@@ -107,12 +107,11 @@ void Phase9EyeSurgery::EyeZoomOut() {
     upper->runAction(Sequence::create(DelayTime::create(1.0f),
                                       MoveTo::create(0.4f, upper->getPosition()), nullptr));
     Sprite* lower = zoomTongParts[2];
-    lower->runAction(Sequence::create(
-        DelayTime::create(1.0f), MoveTo::create(0.38f, lower->getPosition()),
-        CallFunc::create([this] {
-            currentTool += 1;
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::ToolEntry), 1.1f);
-            scheduleOnce(schedule_selector(Phase9EyeSurgery::TwoToolComplete), 1.0f);
-        }),
-        nullptr));
+    lower->runAction(Sequence::create(DelayTime::create(1.0f),
+                                      MoveTo::create(0.38f, lower->getPosition()),
+                                      CallFunc::create([this] {
+                                          currentTool += 1;
+                                          offerNextPair();
+                                      }),
+                                      nullptr));
 }

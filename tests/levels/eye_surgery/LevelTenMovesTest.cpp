@@ -213,10 +213,7 @@ TEST(LevelTenLimits, TheProbePassEndsOnItsSixteenthHit) {
     ASSERT_NE(toEyeSurgery(game), nullptr);
     toSecondRotator(game);
     Eye* eye = game.find<Eye>();
-    dragTool(game, eye, kSecondRotatorDrop);
-    game.advance(2.8);
-    trace(game, eye, centreIn(eye, eye->secondRotator()), ringPath(eye, 35), Vec2(-20, -20));
-    game.advance(5.0);
+    turnSecondRotator(game, eye);
     dragTool(game, eye, kProbeDrop);
     game.advance(1.8);
     game.touchDown(shellroad::onScreen(eye, kProbeGrip));

@@ -214,13 +214,18 @@ inline void markerToSecondGel(GameHarness& game, Eye* eye) {
     game.advance(4.3);
 }
 
-// The second rotator along the ring, the probe's first pass and the second probe's two drags;
-// the knife is next.
-inline void rotatorAndProbes(GameHarness& game, Eye* eye) {
+// The second rotator dropped and turned along 35 dots of the ring; the probe is next.
+inline void turnSecondRotator(GameHarness& game, Eye* eye) {
     dragTool(game, eye, kSecondRotatorDrop);
     game.advance(2.8);
     trace(game, eye, centreIn(eye, eye->secondRotator()), ringPath(eye, 35), Vec2(-20, -20));
     game.advance(5.0);
+}
+
+// The second rotator along the ring, the probe's first pass and the second probe's two drags;
+// the knife is next.
+inline void rotatorAndProbes(GameHarness& game, Eye* eye) {
+    turnSecondRotator(game, eye);
     dragTool(game, eye, kProbeDrop);
     game.advance(1.8);
     trace(game, eye, kProbeGrip, probePath(eye), Vec2(-10, -10));
