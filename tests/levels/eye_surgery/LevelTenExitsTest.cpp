@@ -188,6 +188,8 @@ TEST_P(LevelTenPopup, OnlyThePopupAnswersAndEachButtonLeadsOnOnce) {
     }
     EXPECT_EQ(RunningLevel, 10);
     EXPECT_EQ(game.find<welldone>(), popup);
+    // The scene still claims those touches, to do nothing but log where they ended.
+    EXPECT_TRUE(game.logContains("Vec2(POSX*60,POSY*1079)"));
 
     const int before = screens(game, c.screen);
     shellroad::tapIn(game, popup, c.button);

@@ -51,6 +51,9 @@ TEST_F(LevelTenRun, PlaysEveryToolInOrderOnTheTimesOfItsSteps) {
     EXPECT_TRUE(follows(scene("Phase9EyeSurgery"), {{0, "input on"}}));
     EXPECT_EQ(eye->toolsShown(), 2);
     EXPECT_NE(eye->panelTool(Eye::kEyeDropper)->getActionByTag(kScalePulseTag), nullptr);
+    // The tall layout squeezes the scene and stretches the zoomed eye back.
+    EXPECT_FLOAT_EQ(eye->getScaleY(), 0.8f);
+    EXPECT_FLOAT_EQ(eye->zoomFrame()->getScaleY(), 1.3f);
 
     // Eye drops: two taps on the dropper over each eye; the second ends that eye 1.5 s later.
     for (int which = 1; which <= 2; ++which) {
