@@ -38,6 +38,8 @@ public:
     // Records `name` on each frame `condition` turns from false to true, checked after every
     // frame from now on (a tool offer: its opacity reaching 255, its pulse starting).
     void watch(const std::string& name, std::function<bool()> condition);
+    // Drops every watch, before the nodes they look at go (a scene change frees them).
+    void stopWatching() { watches_.clear(); }
 
     const std::vector<TimedEvent>& events() const { return events_; }
     // The time of the `occurrence`-th (from 1) event named `what`.
