@@ -172,7 +172,7 @@ bool playUpToThePulls(GameHarness& game, BirthBaby* level) {
     return level->gloveRight()->isVisible();
 }
 
-bool playToTheStitches(GameHarness& game, BirthBaby* level) {
+bool playUpToTheStitches(GameHarness& game, BirthBaby* level) {
     if (!playUpToThePulls(game, level))
         return false;
     for (int i = 0; i < 4; ++i) {
@@ -188,7 +188,11 @@ bool playToTheStitches(GameHarness& game, BirthBaby* level) {
     if (!game.waitUntil([&] { return level->gloveRight()->getTag() == BirthBaby::kClosable; }, 3))
         return false;
     tapAt(game, level, kUterusGrip);
-    if (!waitOffered(game, level->icon(BirthBaby::kNeedle), 2))
+    return waitOffered(game, level->icon(BirthBaby::kNeedle), 2);
+}
+
+bool playToTheStitches(GameHarness& game, BirthBaby* level) {
+    if (!playUpToTheStitches(game, level))
         return false;
     trace(game, level, kNeedleIcon, stitchPath());
     return level->stitchesDone() == BirthBaby::kStitches;

@@ -107,5 +107,6 @@ bool playToTheStitches(GameHarness& game, BirthBaby* level);
 bool playUpToTheSkinCut(GameHarness& game, BirthBaby* level);
 bool playUpToTheUterusCut(GameHarness& game, BirthBaby* level);
 bool playUpToThePulls(GameHarness& game, BirthBaby* level);
+bool playUpToTheStitches(GameHarness& game, BirthBaby* level);
 
 }  // namespace leveltwelve

@@ -6,8 +6,8 @@
 
 #include "app/Email_Popup.h"
 #include "app/GameGlobals.h"
-#include "app/LevelGlobals.h"
 #include "app/IntroductionScreen.h"
+#include "app/LevelGlobals.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
@@ -194,7 +194,9 @@ TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
         {"pull 2", {{0, sound("Baby Cry.mp3")}}},
         {"pull 4", {{0, "scissors offered"}}},
         {"cord cut",
-         {{1.0, sound("Clip Use.mp3")}, {1.3 - kFrame, sound("particle 1.mp3")}, {1.9, "pull allowed"}}},
+         {{1.0, sound("Clip Use.mp3")},
+          {1.3 - kFrame, sound("particle 1.mp3")},
+          {1.9, "pull allowed"}}},
         {"pull 5",
          {{1.0, sound("CONGRATULATIONS IT'S A GIRL .mp3")},
           {2.3, "closable"},
@@ -224,6 +226,7 @@ TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
     welldone* popup = level->popup();
     EXPECT_EQ(popup->getParent(), level);
     EXPECT_FLOAT_EQ(popup->getScale(), 1.26f);
+    timeline.stopWatching();
     game.advance(1.5);
     switch (GetParam().button) {
         case PopupButton::kNext:
