@@ -28,9 +28,9 @@ using harness::followsTimeline;
 using harness::sound;
 using harness::Timeline;
 
-// A timer started by a touch counts that touch's frame, so the bursts (and `viewDone`) come one
-// frame before their delay; an action started from a timer takes its first step a frame later.
-constexpr double kFrame = 1.0 / 60;
+// `viewDone` runs in the timer pass, after that frame's actions, so the sequence it starts on
+// the background takes its first step a frame later.
+constexpr double kAfterTimerPass = 1.0 / 60;
 
 bool crying() {
     for (const auto& effect : engine::AudioEngine::getInstance()->recorder().playingEffects()) {
@@ -172,31 +172,29 @@ TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
     const std::vector<std::pair<std::string, std::vector<Expect>>> steps = {
         {"iodine done",
          {{0.5, "syringe offered"}, {1.0, sound("IT'S TIME TO GIVE AN injection.mp3")}}},
-        {"injected", {{1.3 - kFrame, sound("particle 1.mp3")}, {1.3, "marker offered"}}},
+        {"injected", {{1.3, sound("particle 1.mp3")}, {1.3, "marker offered"}}},
         {"marked",
-         {{0.3 - kFrame, sound("particle 1.mp3")},
+         {{0.3, sound("particle 1.mp3")},
           {0.5, "knife offered"},
           {1.3, sound("NOW CAREFULLY MAKE A CUT .mp3")}}},
-        {"skin cut", {{0.3 - kFrame, sound("particle 1.mp3")}, {0.5, "ear bud offered"}}},
+        {"skin cut", {{0.3, sound("particle 1.mp3")}, {0.5, "ear bud offered"}}},
         {"first clips set",
-         {{0.3 - kFrame, sound("particle 1.mp3")},
+         {{0.3, sound("particle 1.mp3")},
           {0.5, sound("NOW CAREFULLY MAKE A CUT .mp3")},
           {0.5, "knife offered"}}},
         {"uterus cut",
-         {{0.3 - kFrame, sound("particle 1.mp3")},
+         {{0.3, sound("particle 1.mp3")},
           {0.5, "ear bud offered"},
           {1.0, sound("CLEAN THE BLOOD WITH THE COTTON .mp3")}}},
         {"second clips set",
-         {{0.3 - kFrame, sound("particle 1.mp3")},
+         {{0.3, sound("particle 1.mp3")},
           {0.5, "gloves offered"},
           {1.0, sound("USE THE HAND GLOVES TO TAKE THE BABY OUT .mp3")}}},
-        {"gloves on", {{0.2 - kFrame, sound("particle 1.mp3")}}},
+        {"gloves on", {{0.2, sound("particle 1.mp3")}}},
         {"pull 2", {{0, sound("Baby Cry.mp3")}}},
         {"pull 4", {{0, "scissors offered"}}},
         {"cord cut",
-         {{1.0, sound("Clip Use.mp3")},
-          {1.3 - kFrame, sound("particle 1.mp3")},
-          {1.9, "pull allowed"}}},
+         {{1.0, sound("Clip Use.mp3")}, {1.3, sound("particle 1.mp3")}, {1.9, "pull allowed"}}},
         {"pull 5",
          {{1.0, sound("CONGRATULATIONS IT'S A GIRL .mp3")},
           {2.3, "closable"},
@@ -204,10 +202,10 @@ TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
           {3.76, sound("STITCHING TIME .mp3")}}},
         {"closed", {{1.0, "needle offered"}}},
         {"stitched",
-         {{0.3 - kFrame, sound("particle 1.mp3")},
-          {2.0 - kFrame, sound("PhaseCompleted.mp3")},
-          {2.1, sound("WELL DONE YOU DID A PERFECT JOB .mp3")},
-          {5.05, "popup"}}},
+         {{0.3, sound("particle 1.mp3")},
+          {2.0, sound("PhaseCompleted.mp3")},
+          {2.1 + kAfterTimerPass, sound("WELL DONE YOU DID A PERFECT JOB .mp3")},
+          {5.05 + kAfterTimerPass, "popup"}}},
     };
     for (const auto& [anchor, expected] : steps)
         EXPECT_TRUE(followsTimeline(timeline, anchor, expected)) << anchor;
@@ -215,7 +213,7 @@ TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
     for (int cleaning : {1, 2}) {
         EXPECT_TRUE(
             followsTimeline(timeline, "blood cleaned",
-                            {{0.2 - kFrame, sound("particle 1.mp3")},
+                            {{0.2, sound("particle 1.mp3")},
                              {0.5, cleaning == 1 ? "first clips offered" : "second clips offered"},
                              {1.0, sound("PUT THE  CLIP .mp3")}},
                             cleaning))
