@@ -93,7 +93,9 @@ testing::AssertionResult followsTimeline(const Timeline& timeline, double anchor
     size_t from = 0;
     double previous = anchorTime;
     for (const Expect& e : expected) {
-        const double want = anchorTime + e.after;
+        // A delay that is not a whole number of frames ends on the first frame after it.
+        const double frames = std::ceil(e.after / host::GameRuntime::kFrameSeconds - 1e-3);
+        const double want = anchorTime + frames * host::GameRuntime::kFrameSeconds;
         size_t i = from;
         while (i < events.size() && (events[i].time < previous - 1e-9 || events[i].what != e.what))
             ++i;

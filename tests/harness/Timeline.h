@@ -69,7 +69,8 @@ struct Expect {
 
 // Checks the expected events against what was recorded, to the frame: each one, in the order
 // given, must be the first event of its name at or after the one matched before it (so the
-// table's order is checked too), at anchor + `after` within half a frame. The anchor is the
+// table's order is checked too), on the frame that anchor + `after` falls in (the first frame
+// at or after it, when `after` is not a whole number of frames). The anchor is the
 // `anchorOccurrence`-th event named `anchor`.
 testing::AssertionResult followsTimeline(const Timeline& timeline, const std::string& anchor,
                                          const std::vector<Expect>& expected,
