@@ -10,8 +10,8 @@ TEST(LevelElevenScript, HeadlessHostPlaysLevelElevenToTheCompletionPopup) {
     EXPECT_TRUE(
         levelscript::inOrder(levelscript::traceOf("level11.txt", 1),
                              {"(\"Talvorin : CheckupView\")",
-                              "scene Scene [CheckupView]",
                               "\"IT'S CHECK UP TIME LET'S HELP HER.mp3\"",
+                              "scene Scene [CheckupView]",
                               "\"pills put.mp3\"",
                               "\"PUT AN OXYGEN MASK .mp3\"",
                               "\"oxygen mask.mp3\"",
