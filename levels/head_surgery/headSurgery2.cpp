@@ -366,3 +366,7 @@ Vec2 headSurgery2::pustuleRestPoint(int pustule) {
                                      {360, 746}, {501, 746}, {242, 757}};
     return D(kRest[pustule - 1].x, kRest[pustule - 1].y);
 }
+
+Vec2 headSurgery2::plasterTargetPosition(int target) {
+    return D(kPlasterTargetsTable[target - 1].x, kPlasterTargetsTable[target - 1].y);
+}

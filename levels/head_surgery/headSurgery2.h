@@ -83,6 +83,7 @@ public:
 
     // Where the parts of the level stand, for the level's tests.
     static engine::Vec2 pustuleRestPoint(int pustule);
+    static engine::Vec2 plasterTargetPosition(int target);
     static const engine::Rect& magnifierTarget();
 
 protected:
