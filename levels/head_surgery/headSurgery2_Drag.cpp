@@ -19,7 +19,7 @@ using headsteps::meets;
 
 void headSurgery2::onTouchesMoved(Touch* touch, Event*) {
     touchPos = convertTouch(touch);
-    if (isOpenZoomView || leaving) {
+    if (isOpenZoomView || isLeaving()) {
         return;
     }
     if (toolInHand != kNoTool) {

@@ -36,7 +36,7 @@ bool lit(const Sprite* panel) {
 
 bool headSurgery2::onTouchesBegan(Touch* touch, Event*) {
     touchPos = convertTouch(touch);
-    if (isOpenZoomView || leaving) {
+    if (isOpenZoomView || isLeaving()) {
         return true;
     }
     if (answerTopButtons()) {
@@ -241,7 +241,7 @@ void headSurgery2::injectRestingPustules() {
 
 void headSurgery2::onTouchesEnded(Touch* touch, Event*) {
     touchPos = convertTouch(touch);
-    if (isOpenZoomView || leaving) {
+    if (isOpenZoomView || isLeaving()) {
         return;
     }
     setTopButtonsVisible(true);
