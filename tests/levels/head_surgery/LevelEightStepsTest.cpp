@@ -5,8 +5,8 @@
 
 #include "app/LevelGlobals.h"
 #include "engine/sprites/ProgressTimer.h"
-#include "toolkit/HintAnimation.h"
 #include "tests/levels/head_surgery/LevelEightInnerRoad.h"
+#include "toolkit/HintAnimation.h"
 
 namespace {
 
