@@ -83,7 +83,6 @@ void headSurgery::beganCutting() {
             toolInHand = kGrabber;
             grabberInHand->stopAllActions();
             grabberPanelIcon->setScale(0);
-            arrows[2]->setVisible(true);
             grabberInHand->setPosition(touchLocation);
             shake(grabberInHand);
         }
@@ -111,7 +110,6 @@ void headSurgery::beganCutting() {
             toolInHand = kGrabber2;
             grabber2InHand->stopAllActions();
             grabber2PanelIcon->setScale(0);
-            arrows[2]->setVisible(true);
             grabber2InHand->setPosition(touchLocation);
             shake(grabber2InHand);
         }
@@ -268,7 +266,6 @@ void headSurgery::stopTexcherUpdate() {
         icon->setOpacity(150);
         headsteps::glideAndPark(blade, icon->getPosition());
         headsteps::restoreDesignAfter(icon, 1.0f);
-        arrows[1]->setVisible(false);
         if (phase == 1) {
             grabberPanelIcon->setOpacity(255);
             skinPeel->setVisible(true);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelGlobals.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "tests/levels/head_surgery/LevelEightInnerRoad.h"
 #include "toolkit/HintAnimation.h"
@@ -169,6 +171,90 @@ TEST(LevelEightInnerSteps, CleaningCountsEndTheirStepsExactly) {
     EXPECT_EQ(inner->getPhase(), 4);
     game.advance(0.1);
     EXPECT_EQ(inner->getPhase(), 5);
+}
+
+using engine::AudioCall;
+
+int loopsOf(const std::string& file) {
+    int loops = 0;
+    for (const auto& effect : engine::AudioEngine::getInstance()->recorder().playingEffects()) {
+        loops += effect.file == file && effect.loop;
+    }
+    return loops;
+}
+
+// The one call of `op` for the effect `id`, or null.
+const AudioCall* callFor(const std::string& op, unsigned id) {
+    for (const AudioCall& call : engine::AudioEngine::getInstance()->recorder().calls()) {
+        if (call.op == op && call.id == id) {
+            return &call;
+        }
+    }
+    return nullptr;
+}
+
+// The blade's sound plays once per 1.3 s slice and that slice's stop ends that very effect; the
+// laser's loop runs while the laser is in hand, once however often it is taken up, and ends with
+// the ring.
+TEST(LevelEightInnerSteps, ToolSoundsPlayInSlicesAndTheLaserLoopEnds) {
+    GameHarness game;
+    headSurgery2* outer = toOuterScene(game);
+    ASSERT_NE(outer, nullptr);
+    outerStepsToMagnifier(game, outer);
+    headSurgery* inner = openInnerView(game, outer);
+    ASSERT_NE(inner, nullptr);
+    prepareScalp(game, inner);
+    game.advance(1.8);
+    markRing(game, inner);
+    game.advance(1.1);
+
+    const size_t before = game.soundsPlayed().size();
+    down(game, inner, kBladeIcon);
+    for (int i = 1; i <= 6; ++i) {
+        move(game, inner, headSurgery::cutDotPosition(i) - kBladeTip);
+    }
+    const std::vector<std::string> sounds = game.soundsPlayed();
+    EXPECT_EQ(harness::countOf(std::vector<std::string>(sounds.begin() + before, sounds.end()),
+                               "blade.mp3"),
+              1);
+    unsigned blade = 0;
+    for (const AudioCall& call : engine::AudioEngine::getInstance()->recorder().calls()) {
+        if (call.op == "playEffect" && call.file == "blade.mp3") {
+            blade = call.id;
+        }
+    }
+    ASSERT_NE(blade, 0u);
+    const double started = callFor("playEffect", blade)->time;
+    game.advance(1.4);
+    const AudioCall* stop = callFor("stopEffect", blade);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_NEAR(stop->time - started, 1.3, 1.0 / 60);
+    for (int i = 7; i <= headSurgery::kDots; ++i) {
+        move(game, inner, headSurgery::cutDotPosition(i) - kBladeTip);
+    }
+    up(game, inner, headSurgery::cutDotPosition(28) - kBladeTip);
+    game.advance(1.1);
+    peelOntoPlate(game, inner, kGrabberIcon);
+    game.advance(1.8);
+    cutRing(game, inner, kBlade2Icon);
+    game.advance(1.1);
+    peelOntoPlate(game, inner, kGrabber2Icon);
+    game.advance(1.8);
+    ASSERT_EQ(inner->getPhase(), 3);
+
+    down(game, inner, kLaserIcon);
+    EXPECT_EQ(loopsOf("laser.mp3"), 1);
+    up(game, inner, kLaserIcon);
+    EXPECT_EQ(loopsOf("laser.mp3"), 0);
+    game.advance(1.1);
+    down(game, inner, kLaserIcon);
+    EXPECT_EQ(loopsOf("laser.mp3"), 1);
+    for (int i = 1; i <= headSurgery::kDots; ++i) {
+        move(game, inner, headSurgery::laserDotPosition(i) - kLaserTip);
+    }
+    EXPECT_EQ(inner->getPhase(), 4);
+    EXPECT_EQ(loopsOf("laser.mp3"), 0);
+    up(game, inner, headSurgery::laserDotPosition(28) - kLaserTip);
 }
 
 }  // namespace
