@@ -257,4 +257,43 @@ TEST(LevelEightInnerSteps, ToolSoundsPlayInSlicesAndTheLaserLoopEnds) {
     up(game, inner, headSurgery::laserDotPosition(28) - kLaserTip);
 }
 
+bool isPraise(const std::string& file) {
+    return file == "GOOD JOB .mp3" || file == "THANK YOU .mp3" || file == "THAT'S RIGHT .mp3";
+}
+
+// Over the outer steps: the patient is a girl (no boy's sound), no two mood sounds come within
+// the 1.5 s pause, every step's end is praised, and each praise stops the one before it.
+TEST(LevelEightOuterSteps, MoodSoundsKeepTheirPauseAndPraiseCutsThePrevious) {
+    GameHarness game;
+    headSurgery2* outer = toOuterScene(game);
+    ASSERT_NE(outer, nullptr);
+    outerStepsToMagnifier(game, outer);
+    const auto& calls = engine::AudioEngine::getInstance()->recorder().calls();
+    double lastMood = -10;
+    int moods = 0;
+    std::vector<const AudioCall*> praises;
+    for (const AudioCall& call : calls) {
+        if (call.op != "playEffect") {
+            continue;
+        }
+        EXPECT_NE(call.file.rfind("Boy_", 0), 0u) << call.file;
+        if (call.file.rfind("Girl_", 0) == 0) {
+            EXPECT_GE(call.time - lastMood, 1.5 - 1e-6) << call.file << " at " << call.time;
+            lastMood = call.time;
+            ++moods;
+        }
+        if (isPraise(call.file)) {
+            praises.push_back(&call);
+        }
+    }
+    EXPECT_GT(moods, 0);
+    // Tissue, six injections' end, ointment and cotton.
+    ASSERT_EQ(praises.size(), 4u);
+    for (size_t i = 1; i < praises.size(); ++i) {
+        const AudioCall* stop = callFor("stopEffect", praises[i - 1]->id);
+        ASSERT_NE(stop, nullptr) << i;
+        EXPECT_EQ(stop->time, praises[i]->time);
+    }
+}
+
 }  // namespace
