@@ -10,6 +10,7 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/RenderTexture.h"
@@ -124,6 +125,9 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
     Sprite* cottonPanel = spriteWith(game, "cottonPluckerPanal.png");
     Sprite* plasterScissors = spriteAt(game, "2_Scissors_panal.png", Vec2(372, 148));
     ASSERT_TRUE(tissueBox && injectionPanel && ointmentPanel && cottonPanel && plasterScissors);
+    // The watches read these every frame until the test ends, also once the level is left.
+    std::vector<engine::RefPtr<engine::Node>> held = {outer,         tissueBox,   injectionPanel,
+                                                      ointmentPanel, cottonPanel, plasterScissors};
     timeline.watch("tissue used", [&] { return tissueBox->getOpacity() == 150; });
     timeline.watch("injection used", [&] { return injectionPanel->getOpacity() == 150; });
     timeline.watch("ointment offered", [&] { return ointmentPanel->getOpacity() == 255; });
@@ -163,6 +167,8 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
     ASSERT_TRUE(grabber && grabber2 && screw && plaster);
     Sprite* innerInjection = spriteAt(game, "1_injection_Move1.png", Vec2(363, 53));
     ASSERT_NE(innerInjection, nullptr);
+    held.insert(held.end(), {inner, pencil, grabber, grabber2, innerInjection, buds, screw, driver,
+                             needle, plasterIcon, plaster});
     timeline.watch("marked", [&] { return pencil->getOpacity() == 150; });
     timeline.watch("scalp cut", [&] { return grabber->getOpacity() == 255; });
     timeline.watch("brain skin cut", [&] { return grabber2->getOpacity() == 255; });
