@@ -1,13 +1,8 @@
 #include "app/DesignFactors.h"
-#include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
@@ -21,7 +16,6 @@
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
 #include "toolkit/TagChangeAction.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using headsteps::D;
@@ -47,34 +41,12 @@ bool headSurgery2::onTouchesBegan(Touch* touch, Event*) {
 }
 
 bool headSurgery2::answerTopButtons() {
-    auto hit = [this](const Sprite* button) {
-        return button->getBoundingBox().containsPoint(touchPos);
-    };
-    Scene* next = nullptr;
-    float fade = 1.0f;
-    if (hit(levelButton)) {
-        shape::pressTopButton(this, levelButton);
-        unscheduleUpdate();
-        Director::getInstance()->replaceScene(
-            TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-        leaving = true;
-        return true;
-    }
-    if (hit(nextButton)) {
-        RunningLevel = 9;
-        shape::pressTopButton(this, nextButton);
-        next = LoadingScene::createScene();
-    } else if (hit(prevButton)) {
-        RunningLevel = 7;
-        shape::pressTopButton(this, prevButton);
-        next = LoadingScene::createScene();
-    }
-    if (!next) {
+    Sprite* pressed = headsteps::topButtonAt(touchPos, levelButton, nextButton, prevButton);
+    if (!pressed) {
         return false;
     }
-    unscheduleUpdate();
-    Director::getInstance()->replaceScene(TransitionFade::create(fade, next));
     leaving = true;
+    headsteps::leaveByTopButton(this, pressed, levelButton, nextButton);
     return true;
 }
 

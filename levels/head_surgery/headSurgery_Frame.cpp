@@ -2,14 +2,11 @@
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/head_surgery/HeadSurgerySteps.h"
 #include "levels/head_surgery/headSurgery.h"
@@ -18,7 +15,6 @@
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using headsteps::D;
@@ -107,27 +103,13 @@ void headSurgery::onTouchesEnded(Touch* touch, Event*) {
 }
 
 bool headSurgery::answerTopButtons() {
-    auto hit = [this](const Sprite* button) {
-        return button->getBoundingBox().containsPoint(touchLocation);
-    };
-    Sprite* pressed = hit(levelButton)  ? levelButton
-                      : hit(nextButton) ? nextButton
-                      : hit(prevButton) ? prevButton
-                                        : nullptr;
+    Sprite* pressed = headsteps::topButtonAt(touchLocation, levelButton, nextButton, prevButton);
     if (!pressed) {
         return false;
     }
     leaving = true;
-    shape::pressTopButton(this, pressed);
-    unscheduleUpdate();
     isOpenZoomView = false;
-    Director* director = Director::getInstance();
-    if (pressed == levelButton) {
-        director->replaceScene(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-    } else {
-        RunningLevel = pressed == nextButton ? 9 : 7;
-        director->replaceScene(TransitionFade::create(1.0f, LoadingScene::createScene()));
-    }
+    headsteps::leaveByTopButton(this, pressed, levelButton, nextButton);
     return true;
 }
 
