@@ -186,6 +186,9 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
     timeline.watch("plaster on", [&] { return plaster->isVisible(); });
 
     prepareScalp(game, inner);
+    // Under the open inner layer the plasters are out and the outer top row is hidden.
+    EXPECT_TRUE(spriteWith(game, "2_Plaster_1.png")->isVisible());
+    EXPECT_FALSE(spriteAt(game, "Setting_Level.png", Vec2(60, 969 + 2.5f * 44))->isVisible());
     game.advance(1.8);
     markRing(game, inner);
     game.advance(1.1);
