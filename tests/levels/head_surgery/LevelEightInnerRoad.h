@@ -1,0 +1,162 @@
+#pragma once
+
+#include <string>
+
+#include "tests/levels/head_surgery/LevelEightRoad.h"
+
+// The inner layer's seven phases, played with real touches.
+namespace leveleight {
+
+inline void dragTo(GameHarness& game, headSurgery* inner, Vec2 icon, Vec2 finger) {
+    down(game, inner, icon);
+    move(game, inner, finger);
+    up(game, inner, finger);
+}
+
+// The plate's point for thorns and dirt, in the inner layer's space.
+inline Vec2 platePoint(const GameHarness& game, headSurgery* inner) {
+    Sprite* plate = spriteWith(game, "PlateWithHand.png");
+    return inner->convertToNodeSpace(plate->convertToWorldSpace(Vec2(250, 70)));
+}
+
+inline Vec2 plateSkinPoint(const GameHarness& game, headSurgery* inner) {
+    Sprite* plate = spriteWith(game, "PlateWithHand.png");
+    return inner->convertToNodeSpace(plate->convertToWorldSpace(Vec2(261, 128)));
+}
+
+// Syringe, bottle and cotton; phase 1 starts 1.2 s after the last rub.
+inline void prepareScalp(GameHarness& game, headSurgery* inner) {
+    game.advance(1.1);
+    dragTo(game, inner, kSyringeIcon, kSyringeDrop);
+    game.tap(shellroad::onScreen(inner, kSyringeTap));
+    game.advance(1.6);
+    dragTo(game, inner, kBottleIcon, kBottleDrop);
+    game.advance(1.6);
+    down(game, inner, kCottonIcon);
+    for (int i = 0; i < 60 && inner->getPhase() == 0; ++i) {
+        move(game, inner, kScalpRub + Vec2(i % 2 ? 10.0f : -10.0f, 0));
+        if (i == 55) {
+            game.advance(1.3);
+        }
+    }
+    up(game, inner, kScalpRub);
+    game.advance(1.3);
+}
+
+inline void markRing(GameHarness& game, headSurgery* inner) {
+    down(game, inner, kPencilIcon);
+    for (int i = 1; i <= headSurgery::kDots; ++i) {
+        move(game, inner, headSurgery::cutDotPosition(i) - kPenTip);
+    }
+    up(game, inner, headSurgery::cutDotPosition(1) - kPenTip);
+}
+
+inline void cutRing(GameHarness& game, headSurgery* inner, Vec2 icon) {
+    down(game, inner, icon);
+    for (int i = 1; i <= headSurgery::kDots; ++i) {
+        move(game, inner, headSurgery::cutDotPosition(i) - kBladeTip);
+    }
+    up(game, inner, headSurgery::cutDotPosition(1) - kBladeTip);
+}
+
+// Grip the cut edge, pull the flap right, then carry it onto the plate.
+inline void peelOntoPlate(GameHarness& game, headSurgery* inner, Vec2 icon) {
+    dragTo(game, inner, icon, kGrip);
+    game.advance(0.6);
+    down(game, inner, {300, 300});
+    move(game, inner, {400, 300});
+    move(game, inner, {500, 300});
+    up(game, inner, {500, 300});
+    game.advance(2.2);
+    down(game, inner, {300, 420});
+    move(game, inner, kFlapDrop);
+    up(game, inner, kFlapDrop);
+}
+
+inline void burnRing(GameHarness& game, headSurgery* inner) {
+    down(game, inner, kLaserIcon);
+    for (int i = 1; i <= headSurgery::kDots; ++i) {
+        move(game, inner, headSurgery::laserDotPosition(i) - kLaserTip);
+    }
+    up(game, inner, headSurgery::laserDotPosition(1) - kLaserTip);
+}
+
+// Phases 1 to 3, the laser ring last; phase 4's panel is in 2.5 s after it.
+inline void openTheHead(GameHarness& game, headSurgery* inner) {
+    game.advance(1.8);
+    markRing(game, inner);
+    game.advance(1.1);
+    cutRing(game, inner, kBladeIcon);
+    game.advance(1.1);
+    peelOntoPlate(game, inner, kGrabberIcon);
+    game.advance(1.8);
+    cutRing(game, inner, kBlade2Icon);
+    game.advance(1.1);
+    peelOntoPlate(game, inner, kGrabber2Icon);
+    game.advance(1.8);
+    burnRing(game, inner);
+    game.advance(2.6);
+}
+
+inline void pullThorns(GameHarness& game, headSurgery* inner) {
+    for (int i = 1; i <= headSurgery::kThorns; ++i) {
+        down(game, inner, kTweezersIcon);
+        move(game, inner, headSurgery::thornPosition(i) - kTweezersTip);
+        game.advance(0.6);
+        move(game, inner, platePoint(game, inner) - kTweezersTip);
+        up(game, inner, platePoint(game, inner) - kTweezersTip);
+        game.advance(1.1);
+    }
+}
+
+inline void burstBubbles(GameHarness& game, headSurgery* inner) {
+    for (int l : {1, 2, 3, 5, 6, 7}) {
+        dragTo(game, inner, kInjectionIcon, headSurgery::bubblePosition(l) - kInjectionTip);
+        game.tap(shellroad::onScreen(inner, headSurgery::bubbleLockPoint(l) + Vec2(-20, 10)));
+        game.advance(1.6);
+    }
+}
+
+inline void wipeBrainDirt(GameHarness& game, headSurgery* inner) {
+    for (int k = 1; k <= headSurgery::kDirtSpots; ++k) {
+        down(game, inner, kBudIcon);
+        move(game, inner, headSurgery::dirtPosition(k) - kBudTip);
+        game.advance(0.6);
+        move(game, inner, platePoint(game, inner) - kBudTip);
+        up(game, inner, platePoint(game, inner) - kBudTip);
+        game.advance(1.1);
+    }
+}
+
+// The layer from the plate back onto the head.
+inline void carryPlateSkin(GameHarness& game, headSurgery* inner) {
+    dragTo(game, inner, plateSkinPoint(game, inner), kLayerDrop);
+}
+
+// Screw k into hole k, then the screwdriver on each.
+inline void screwLayerDown(GameHarness& game, headSurgery* inner) {
+    for (int k = 1; k <= headSurgery::kScrews; ++k) {
+        const Vec2 icon(127 + 70.0f * (k - 1), 66);
+        // The screw rides 70 above the finger onto the hole's landing square.
+        dragTo(game, inner, icon, headSurgery::holeMark(k) + Vec2(78, -62 - 70));
+        game.advance(0.3);
+    }
+    game.advance(1.0);
+    for (int k = 1; k <= headSurgery::kScrews; ++k) {
+        dragTo(game, inner, kScrewDriver, headSurgery::screwRestPoint(k) - kDriverTip);
+        game.advance(3.1);
+    }
+}
+
+inline void stitchAndPlaster(GameHarness& game, headSurgery* inner) {
+    down(game, inner, kNeedleIcon);
+    for (int i = 1; i <= headSurgery::kStitches; ++i) {
+        move(game, inner, headSurgery::stitchPosition(i) - kNeedleTip);
+        game.advance(0.55);
+    }
+    up(game, inner, headSurgery::stitchPosition(1) - kNeedleTip);
+    game.advance(1.2);
+    dragTo(game, inner, kPlasterIcon, kPlasterDrop);
+}
+
+}  // namespace leveleight
