@@ -27,11 +27,9 @@ using harness::scene;
 using harness::sound;
 using harness::Timeline;
 
-// The engine's frame order shifts some times by one frame against the Parts' seconds: a one-shot
-// timer started by a touch counts that touch's frame (one frame early), and an action started
-// from another action's or a timer's callback steps from the next frame (one frame late).
+// The engine's frame order shifts some times by one frame against the Parts' seconds: an action
+// started from another action's or a timer's callback steps from the next frame (one frame late).
 constexpr double kFrame = 1.0 / 60;
-constexpr double kTimerEarly = -kFrame;
 constexpr double kChained = kFrame;
 
 enum class PopupButton { kNext, kReplay, kLevel };
@@ -242,7 +240,7 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
         {{1.0 + kChained, sound("THERE IS INFECTION IN THE HEAD CAN YOU CURE IT.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "tissue used",
-        {{0.1 + kTimerEarly, sound("particle 1.mp3")}, {1.1, sound("USE THE INJECTOION .mp3")}}));
+        {{0.1, sound("particle 1.mp3")}, {1.1, sound("USE THE INJECTOION .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "injection used",
         {{3.0, sound("APPLY THE OINTMENT .mp3")}, {3.0, "ointment offered"}}));
@@ -252,8 +250,8 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
                                          {{3.0, sound("USE THE MAGNIFIEER.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "magnifier reached",
-        {{1.5 + kTimerEarly, "inner open"},
-         {1.5 + kTimerEarly + 1.3 + kChained, sound("USE THE INJECTOION .mp3")}}));
+        {{1.5, "inner open"},
+         {1.5 + 1.3 + kChained, sound("USE THE INJECTOION .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "marked", {{1.3, sound("CUT THE LAYOR AND PEEL THE LAYOR OFF .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
@@ -288,12 +286,12 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
     // The outer poll sees the cleared flag in the frame after the layer went.
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "plaster on",
-        {{2.0 + kTimerEarly, "inner closed"},
-         {2.0 + kTimerEarly + kFrame + 1.0 + kChained,
+        {{2.0, "inner closed"},
+         {2.0 + kFrame + 1.0 + kChained,
           sound("USE HE SCISSOR AND REMOVE THE LAYOR IN THE HEAD .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "scissors used",
-        {{2.0, "popup"}, {2.5 + kTimerEarly, sound("PhaseCompleted.mp3")}}));
+        {{2.0, "popup"}, {2.5, sound("PhaseCompleted.mp3")}}));
 
     game.advance(1.5);
     switch (GetParam().button) {
