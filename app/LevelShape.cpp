@@ -43,10 +43,12 @@ EventListenerTouchOneByOne* addTouchListener(Node* owner, std::function<bool(Tou
     return listener;
 }
 
-void addKeyListener(Node* owner, std::function<void(EventKeyboard::KeyCode, Event*)> released) {
+EventListenerKeyboard* addKeyListener(
+    Node* owner, std::function<void(EventKeyboard::KeyCode, Event*)> released) {
     EventListenerKeyboard* listener = EventListenerKeyboard::create();
     listener->onKeyReleased = std::move(released);
     owner->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+    return listener;
 }
 
 Vec2 touchInNode(const Node* node, const Touch* touch) {
@@ -110,6 +112,22 @@ TopButtons addTopButtons(Node* layer, float top, bool withPrevious) {
         buttons.prev = add("Setting_Prev.png", 159);
     }
     buttons.next = add("Setting_Next.png", 720);
+    return buttons;
+}
+
+TopButtons addWideTopButtons(Node* layer) {
+    const float top = 950 + 2.5f * I5_Height;
+    const auto add = [layer, top](const char* file, float x) {
+        Sprite* button = Sprite::create(file);
+        button->setPosition(x, top);
+        button->setScale(1.26f);
+        layer->addChild(button, 5);
+        return button;
+    };
+    TopButtons buttons;
+    buttons.level = add("Setting_Level.png", 135);
+    buttons.next = add("Setting_Next.png", 958);
+    buttons.prev = add("Setting_Prev.png", 259);
     return buttons;
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class Event;
 class RepeatForever;
 class Scene;
+class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Node;
 class ParticleSystemQuad;
@@ -34,9 +35,11 @@ engine::EventListenerTouchOneByOne* addTouchListener(
     engine::Node* owner, std::function<bool(engine::Touch*, engine::Event*)> began,
     std::function<void(engine::Touch*, engine::Event*)> moved,
     std::function<void(engine::Touch*, engine::Event*)> ended);
-// A key listener bound to the handler, with the node's scene-graph priority; never switched off.
-void addKeyListener(engine::Node* owner,
-                    std::function<void(engine::EventKeyboard::KeyCode, engine::Event*)> released);
+// A key listener bound to the handler, with the node's scene-graph priority; on until the caller
+// switches it off.
+engine::EventListenerKeyboard* addKeyListener(
+    engine::Node* owner,
+    std::function<void(engine::EventKeyboard::KeyCode, engine::Event*)> released);
 
 // The touch, from view to GL to the node's own coordinates.
 engine::Vec2 touchInNode(const engine::Node* node, const engine::Touch* touch);
@@ -66,6 +69,9 @@ struct TopButtons {
 };
 // The level select, previous level and next level buttons at height `top`, at z 5.
 TopButtons addTopButtons(engine::Node* layer, float top, bool withPrevious);
+// The same row on a scene laid out wider than the screen (the layer moved to (-128, 100) and
+// scaled 0.8): the buttons at 1.26 so that they show at their usual size.
+TopButtons addWideTopButtons(engine::Node* layer);
 
 void park(engine::Node* node);
 

@@ -10,7 +10,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Value.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
@@ -36,11 +35,8 @@ bool BirthBaby::init() {
     }
     GoogleAnalytics::sendScreen("Talvorin : BirthBaby");
 
-    keyboardListener = EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-        onKeyReleased(code, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener, this);
+    keyboardListener = shape::addKeyListener(
+        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
     keyboardListener->setEnabled(false);
     scheduleOnce(schedule_selector(BirthBaby::EnableKeyBack), 1.0f);
 

@@ -60,17 +60,10 @@ RenderTexture* addCanvasOf(Node* parent, Sprite* picture, int z) {
 }  // namespace
 
 void BirthBaby::addTopBar() {
-    const float top = 950 + 2.5f * I5_Height;
-    const auto add = [this, top](const char* file, float x) {
-        Sprite* button = Sprite::create(file);
-        button->setPosition(x, top);
-        button->setScale(1.26f);
-        addChild(button, 5);
-        return button;
-    };
-    levelButton = add("Setting_Level.png", 135);
-    nextButton = add("Setting_Next.png", 958);
-    prevButton = add("Setting_Prev.png", 259);
+    const shape::TopButtons buttons = shape::addWideTopButtons(this);
+    levelButton = buttons.level;
+    nextButton = buttons.next;
+    prevButton = buttons.prev;
 }
 
 void BirthBaby::addBackground() {

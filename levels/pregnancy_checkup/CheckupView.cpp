@@ -10,7 +10,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -44,11 +43,8 @@ bool CheckupView::init() {
     }
     GoogleAnalytics::sendScreen("Talvorin : CheckupView");
 
-    keyboardListener = EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) {
-        onKeyReleased(code, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboardListener, this);
+    keyboardListener = shape::addKeyListener(
+        this, [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); });
     keyboardListener->setEnabled(false);
     scheduleOnce(schedule_selector(CheckupView::EnableKeyBack), 1.0f);
 

@@ -84,17 +84,10 @@ Sprite* bobbingHand(Node* parent) {
 }  // namespace
 
 void CheckupView::addTopBar() {
-    const float top = 950 + 2.5f * I5_Height;
-    const auto add = [this, top](const char* file, float x) {
-        Sprite* button = Sprite::create(file);
-        button->setPosition(x, top);
-        button->setScale(1.26f);
-        addChild(button, 5);
-        return button;
-    };
-    levelButton = add("Setting_Level.png", 135);
-    nextButton = add("Setting_Next.png", 958);
-    prevButton = add("Setting_Prev.png", 259);
+    const shape::TopButtons buttons = shape::addWideTopButtons(this);
+    levelButton = buttons.level;
+    nextButton = buttons.next;
+    prevButton = buttons.prev;
 }
 
 void CheckupView::addRoom() {
