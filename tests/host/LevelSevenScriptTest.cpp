@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "tests/host/ScriptTrace.h"
+
+namespace {
+
+// The level 7 script plays the injury care in the headless host, from launch to the popup.
+TEST(LevelSevenScript, HeadlessHostPlaysLevelSevenToTheCompletionPopup) {
+    const std::string trace = traceOfScript("level7.txt", 1);
+    // Both scenes in order, the washing's and a kit's voice lines, the cast and the popup.
+    EXPECT_TRUE(marksInOrder(
+        trace, {"scene Scene [Playarea1]", "\"clean it with the water.mp3\"",
+                "\"wipe it with the clean cloth.mp3\"", "\"give an injection.mp3\"",
+                "\"use a bandage for the scar.mp3\"", "scene Scene [Playarea2]",
+                "\"plaster_voice.mp3\"", "\"Thank_You.mp3\"", "(\"sarnevo : welldone\")"}));
+}
+
+}  // namespace
