@@ -313,5 +313,4 @@ private:
     engine::ParticleSystemQuad* finishParticle = nullptr;
     std::unique_ptr<CheckListBoard> board;
     std::unique_ptr<CastDecoratingBoard> castBoard;
-    engine::Vec2 previousTouch;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,22 @@ TEST_F(KitOpen, TheIceCanAlwaysFinish) {
     EXPECT_TRUE(game.waitUntil([] { return var_CB_ice == 1; }, 0.5));
 }
 
+// A put-back acts on the tool it was scheduled for: the spray let go after the kit lock, the
+// dryer picked within the spray's 0.1 s wait stays out.
+TEST_F(KitOpen, APutBackLeavesAToolPickedSinceAlone) {
+    game.touchDown(kitButtonAt(scene, Playarea1::kWaterSpray));
+    for (int move = 0; move < 130; ++move) {
+        game.touchMove(Vec2(100, 600 + static_cast<float>(move % 2)));
+    }
+    game.touchUp(Vec2(100, 600));
+    game.touchDown(kitButtonAt(scene, Playarea1::kDryer));
+    game.advance(0.5);
+    EXPECT_FALSE(scene->kitButton(Playarea1::kDryer)->isVisible());
+    EXPECT_NE(spritesWith(game, "water_dryer_obj.png").front()->getPosition(), Vec2(2000, 2000));
+    EXPECT_EQ(var_CB_spray, 0);
+    game.touchUp(Vec2(300, 300));
+}
+
 // The washing ends on the 255th move above the line: one short leaves a trace of clay.
 TEST(LevelSevenWashing, ClayGoesOnTheLastMoveAboveTheLine) {
     GameHarness game(caseOne());
@@ -247,6 +264,36 @@ TEST(LevelSevenWashing, ClayGoesOnTheLastMoveAboveTheLine) {
     game.touchUp(Vec2(374, 820));
     game.advance(1.6);
     EXPECT_EQ(spritesWith(game, "view1_towel.png").front()->getPosition(), Vec2(600, 284));
+}
+
+// Nineteen wiped drops keep the towel stage; the twentieth zooms onto the injury.
+TEST(LevelSevenWashing, TheTwentiethDropEndsTheTowel) {
+    GameHarness game(caseOne());
+    Playarea1* scene = toFirstScene(game);
+    ASSERT_NE(scene, nullptr);
+    game.advance(1.3);
+    game.drag(Vec2(374, 900), Vec2(394, 820), 4.5);
+    game.advance(1.6);
+    game.touchDown(Vec2(600, 284));
+    std::vector<Sprite*> drops = spritesWith(game, "view1_water_drop.png");
+    ASSERT_EQ(drops.size(), static_cast<size_t>(Playarea1::kDrops));
+    const auto visible = [&drops] {
+        return static_cast<int>(std::count_if(drops.begin(), drops.end(),
+                                              [](Sprite* drop) { return drop->isVisible(); }));
+    };
+    for (int move = 0; move < 400 && visible() > 1; ++move) {
+        auto next = std::find_if(drops.begin(), drops.end(),
+                                 [](Sprite* drop) { return drop->isVisible(); });
+        game.touchMove((*next)->getPosition());
+    }
+    ASSERT_EQ(visible(), 1);
+    Sprite* last =
+        *std::find_if(drops.begin(), drops.end(), [](Sprite* drop) { return drop->isVisible(); });
+    EXPECT_EQ(select_finger, 1);
+    game.touchMove(last->getPosition());
+    EXPECT_EQ(select_finger, 10);
+    EXPECT_TRUE(game.logContains("napkin check = 20"));
+    game.touchUp(Vec2(600, 284));
 }
 
 // The top bar leaves once per press, from the first scene; the pressing touch does nothing
@@ -362,6 +409,31 @@ TEST_F(SecondScene, BonusAndConfirmAddOnePopup) {
     EXPECT_GE(
         scene->balloonsOf(1) + scene->balloonsOf(2) + scene->balloonsOf(3) + scene->balloonsOf(4),
         20);
+}
+
+// Fifty-one knife moves over the cast bring it to opacity 0; the fifty-second cuts it away.
+TEST_F(SecondScene, TheKnifeCutsOnTheFiftySecondMove) {
+    ASSERT_TRUE(creamAndCotton(game, scene));
+    ASSERT_TRUE(placeCast(game, scene));
+    ASSERT_TRUE(openBoard(game, scene));
+    CastDecoratingBoard* board = scene->castBoard();
+    MenuItemImage* scissor = board->scissor();
+    game.touchDown(scissor->getParent()->convertToWorldSpace(scissor->getPosition()));
+    const Vec2 cast = onSecond(scene, Vec2(384, 350));
+    // A move tests the knife where the move before left it, so the first ones only bring it in.
+    for (int move = 0; move < 5 && board->knife()->getPositionX() > 1000; ++move) {
+        game.touchMove(cast);
+    }
+    ASSERT_EQ(board->cast()->getOpacity(), 255);
+    for (int move = 0; move < 51; ++move) {
+        game.touchMove(cast + Vec2(move % 2 ? 3.0f : -3.0f, 0));
+    }
+    EXPECT_EQ(board->cast()->getOpacity(), 0);
+    EXPECT_FALSE(board->cutOff());
+    game.touchMove(cast);
+    EXPECT_TRUE(board->cutOff());
+    EXPECT_FALSE(board->castOnLegSprite()->isVisible());
+    game.touchUp(cast);
 }
 
 // After the cut no canvas is left, and a colour press with a drag paints nothing.

@@ -42,6 +42,18 @@ struct FullRun {
     welldone* popup = nullptr;
 };
 
+// The level's voice lines in the order a full run first speaks them.
+const std::vector<std::string> kVoiceLines = {"clean it with the water.mp3",
+                                              "wipe it with the clean cloth.mp3",
+                                              "give an injection.mp3",
+                                              "use the blower now.mp3",
+                                              "kill all the germs.mp3",
+                                              "clean all the dirt.mp3",
+                                              "rub ice on it.mp3",
+                                              "fix the bone properly.mp3",
+                                              "use the antiseptic spray.mp3",
+                                              "use a bandage for the scar.mp3"};
+
 class LevelSevenCase : public testing::TestWithParam<int> {};
 
 // From the seventh tile through washing, the zoom, the ten tools, the shards and blue germs,
@@ -83,6 +95,10 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
         {{0.9 - kTouchFrame, sound("Finish Particle.mp3")}, {1.0 - kTouchFrame, "page 1 in"}}));
 
     ASSERT_TRUE(treatUpToPicker(game, first));
+    // The first kit press speaks its tool's line on the same frame.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("button_pressed.mp3"),
+                                         {{0, sound("give an injection.mp3")}}));
+    EXPECT_EQ(harness::firstTimesOf(game, kVoiceLines), kVoiceLines);
     EXPECT_TRUE(harness::followsTimeline(timeline, "injection counted",
                                          {{0.3, sound("Finish Particle.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(timeline, "x-ray done",
@@ -111,7 +127,9 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     game.advance(2.1);
     ASSERT_TRUE(creamAndCotton(game, second));
     EXPECT_TRUE(placeCast(game, second));
-    EXPECT_TRUE(harness::countOf(game.soundsPlayed(), "plaster_voice.mp3") == 1);
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "plaster_voice.mp3"), 1);
+    // The germ pincher speaks on its first pick only.
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "kill all the germs.mp3"), 1);
     ASSERT_TRUE(openBoard(game, second));
 
     // A red stroke on the cast reaches the stroke canvas and, after a confirm, the leg's cast.
@@ -141,7 +159,10 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     game.advance(1.5);
     ASSERT_TRUE(openBoard(game, second));
     ASSERT_TRUE(cutCast(game, second));
-    timeline.watch("popup", [second] { return second->popup() != nullptr; });
+    timeline.watch("popup", [&game] {
+        Playarea2* scene = game.find<Playarea2>();
+        return scene && scene->popup() != nullptr;
+    });
     MenuItemImage* confirm = board->confirm();
     const Vec2 confirmAt = confirm->getParent()->convertToWorldSpace(confirm->getPosition());
     game.touchDown(confirmAt);
