@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/actions/Actions.h"
 #include "engine/sprites/MenuItemImage.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
@@ -31,6 +32,18 @@ ParticleSystemQuad* addParticles(Node* parent, const std::string& file, const Ve
 void setButtonImage(MenuItemImage* button, const std::string& file) {
     button->setNormalImage(Sprite::create(file));
     button->setSelectedImage(Sprite::create(file));
+}
+
+FiniteTimeAction* toolSquash() {
+    return Sequence::create(ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
+                            ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
+                            ScaleTo::create(0.1f, 1, 1));
+}
+
+FiniteTimeAction* buttonBounce() {
+    return Sequence::create(ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
+                            ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
+                            ScaleTo::create(0.1f, 1));
 }
 
 std::string numbered(const char* format, int value) {

@@ -5,6 +5,7 @@
 #include "engine/math/Vec2.h"
 
 namespace engine {
+class FiniteTimeAction;
 class MenuItemImage;
 class Node;
 class ParticleSystemQuad;
@@ -27,6 +28,10 @@ engine::ParticleSystemQuad* addParticles(engine::Node* parent, const std::string
                                          const engine::Vec2& position, int z);
 // The button shows the picture, pressed or not.
 void setButtonImage(engine::MenuItemImage* button, const std::string& file);
+// The squash a tool plays when it is taken: 0.5 s in all.
+engine::FiniteTimeAction* toolSquash();
+// The bounce of a button whose tool comes back, or of the board's button after a step: 0.7 s.
+engine::FiniteTimeAction* buttonBounce();
 // The picture name with one number in it, as "hint_%d.png".
 std::string numbered(const char* format, int value);
 

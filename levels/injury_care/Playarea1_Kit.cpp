@@ -66,18 +66,6 @@ const char* const kVoices[Playarea1::kTools] = {"give an injection.mp3",
                                                 "use the antiseptic spray.mp3",
                                                 "use a bandage for the scar.mp3"};
 
-FiniteTimeAction* toolSquash() {
-    return Sequence::create(ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1, 1));
-}
-
-FiniteTimeAction* buttonBounce() {
-    return Sequence::create(ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1));
-}
-
 std::string buttonImage(Playarea1::Tool tool) {
     const int number = Playarea1::tagOf(tool) - Playarea1::kFirstKitTag;
     return number == 10 ? std::string("iteam_btn_10_bend.png")
@@ -127,10 +115,7 @@ void Playarea1::particle_method(float) {
     finishParticle = injury::addParticles(this, "ToolCompleteParticle.plist", Vec2(556, 583), 10);
     finishParticle->setScale(1.0f, 1.0f);
     if (zoomDone == 1 && board) {
-        board->button()->runAction(
-            Sequence::create(ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                             ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                             ScaleTo::create(0.1f, 1)));
+        board->button()->runAction(injury::buttonBounce());
     }
 }
 
@@ -175,7 +160,7 @@ void Playarea1::resetOnPress() {
     stopToolSounds();
     MenuItemImage* pusButton = kitButtons[kPusRemover];
     restoreImage(pusButton, kPusRemover);
-    pusButton->runAction(buttonBounce());
+    pusButton->runAction(injury::buttonBounce());
     pusStep = 0;
     pusRemover->setPosition(20020, 200220);
     sprayedWater->setVisible(false);
@@ -244,7 +229,7 @@ void Playarea1::pickTool(Tool tool) {
             injectionMarker->runAction(RepeatForever::create(
                 Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.4f))));
             for (Sprite* piece : {injectionBody, injectionPlunger, injectionNeedle}) {
-                piece->runAction(toolSquash());
+                piece->runAction(injury::toolSquash());
             }
             break;
         case kWaterSpray:
@@ -252,7 +237,7 @@ void Playarea1::pickTool(Tool tool) {
             sprayLoopRequest = 1;
             sprayedWater->setVisible(true);
             sprayStep = 1;
-            waterSpray->runAction(toolSquash());
+            waterSpray->runAction(injury::toolSquash());
             waterSpray->setPosition(340, 189);
             break;
         case kDryer:
@@ -270,14 +255,14 @@ void Playarea1::pickTool(Tool tool) {
             germStep = 1;
             germRemover->stopAllActions();
             germRemover->setRotation(50);
-            germRemover->runAction(toolSquash());
+            germRemover->runAction(injury::toolSquash());
             germRemover->setPosition(634, 181);
             break;
         case kPusRemover:
             button->setVisible(false);
             pusRemover->setTexture("pus_remover1.png");
             pusStep = 1;
-            pusRemover->runAction(toolSquash());
+            pusRemover->runAction(injury::toolSquash());
             pusRemoverGray->setPosition(points[2]);
             pusRemover->setPosition(215, 138);
             break;
@@ -285,13 +270,13 @@ void Playarea1::pickTool(Tool tool) {
             cottonPicked = 1;
             cottonStain->setOpacity(0);
             cottonStep = 1;
-            cotton->runAction(toolSquash());
+            cotton->runAction(injury::toolSquash());
             cotton->setPosition(460, 401);
             break;
         case kIce:
             icePicked = 1;
             iceStep = 1;
-            ice->runAction(toolSquash());
+            ice->runAction(injury::toolSquash());
             ice->setPosition(474, 171);
             break;
         case kXray:
@@ -304,7 +289,7 @@ void Playarea1::pickTool(Tool tool) {
             bandAidOnLeg->setVisible(false);
             antisepticLoopRequest = 1;
             antisepticStep = 1;
-            antisepticBottle->runAction(toolSquash());
+            antisepticBottle->runAction(injury::toolSquash());
             antisepticBottle->setPosition(159, 210);
             break;
         case kBandAid: {
@@ -612,7 +597,7 @@ void Playarea1::get_beck_button(Tool tool) {
             return;
     }
     restoreImage(kitButtons[tool], tool);
-    kitButtons[tool]->runAction(buttonBounce());
+    kitButtons[tool]->runAction(injury::buttonBounce());
     if (tool == kDryer) {
         audio->stopAllEffects();
     }

@@ -10,16 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-FiniteTimeAction* buttonBounce() {
-    return Sequence::create(ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                            ScaleTo::create(0.1f, 1));
-}
-
-}  // namespace
-
 void Playarea2::Item_selecton(Ref* sender) {
     if (var_CB_plaster == 1) {
         castItem->setEnabled(false);
@@ -34,10 +24,7 @@ void Playarea2::Item_selecton(Ref* sender) {
         display_hint();
         injury::setButtonImage(creamItem, "iteam_btn_8.png");
         creamTubeState = 1;
-        creamTube->runAction(
-            Sequence::create(ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
-                             ScaleTo::create(0.1f, 1.15f, 0.9f), ScaleTo::create(0.1f, 0.9f, 1.1f),
-                             ScaleTo::create(0.1f, 1)));
+        creamTube->runAction(injury::toolSquash());
         creamTube->setPosition(134, 153);
     }
     // The cast waits for the cream, so a cast laid first cannot leave the cream undone.
@@ -88,13 +75,13 @@ void Playarea2::get_beck_button(float) {
         creamTubeState = 0;
         cottonState = 0;
         injury::setButtonImage(creamItem, "iteam_btn_8.png");
-        creamItem->runAction(buttonBounce());
+        creamItem->runAction(injury::buttonBounce());
         creamTube->setPosition(220000, 20000);
         return;
     }
     if (castDragState == 1) {
         injury::setButtonImage(castItem, "iteam_btn_12.png");
-        castItem->runAction(buttonBounce());
+        castItem->runAction(injury::buttonBounce());
         board->castInHandSprite()->setPosition(4488774, 444554560);
         castDragState = 0;
     }

@@ -261,10 +261,7 @@ void Playarea2::moveCast(const Vec2& legPoint) {
     Sprite* castOnLeg = board->castOnLegSprite();
     castOnLeg->setVisible(true);
     injury::setButtonImage(castItem, "iteam_btn_12.png");
-    castItem->runAction(
-        Sequence::create(ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                         ScaleTo::create(0.1f, 1.1f, 0.9f), ScaleTo::create(0.2f, 0.9f, 1.1f),
-                         ScaleTo::create(0.1f, 1.0f, 1.0f)));
+    castItem->runAction(injury::buttonBounce());
     castDragState = 0;
     castInHand->setPosition(5456454, 545454);
     ns2_hintObj->BlinkHint(castOnLeg->getPosition() + Vec2(130, 0), 0);

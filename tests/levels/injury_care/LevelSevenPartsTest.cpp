@@ -399,7 +399,7 @@ TEST_F(SecondScene, BonusAndConfirmAddOnePopup) {
     game.advance(1.0);
     ASSERT_TRUE(openBoard(game, scene));
     ASSERT_TRUE(cutCast(game, scene));
-    pressBoardButton(game, scene, scene->castBoard()->confirm());
+    pressBoardButton(game, scene->castBoard()->confirm());
     ASSERT_NE(scene->popup(), nullptr);
     welldone* first = scene->popup();
     // Twenty seconds after the hand tap the bonus ends with no second popup.

@@ -330,14 +330,13 @@ bool openBoard(GameHarness& game, Playarea2* scene) {
     return scene->castBoard()->isOpen();
 }
 
-void pressBoardButton(GameHarness& game, Playarea2* scene, engine::MenuItemImage* button) {
-    (void)scene;
+void pressBoardButton(GameHarness& game, engine::MenuItemImage* button) {
     game.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
     game.advance(2.1);
 }
 
 void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec2 to) {
-    pressBoardButton(game, scene, scene->castBoard()->bottle(bottle));
+    pressBoardButton(game, scene->castBoard()->bottle(bottle));
     game.drag(onSecond(scene, from), onSecond(scene, to), 0.3);
 }
 

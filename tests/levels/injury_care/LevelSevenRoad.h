@@ -78,7 +78,7 @@ bool placeCast(GameHarness& game, Playarea2* scene);
 bool openBoard(GameHarness& game, Playarea2* scene);
 // A bottle press, then a stroke across the cast.
 void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec2 to);
-void pressBoardButton(GameHarness& game, Playarea2* scene, engine::MenuItemImage* button);
+void pressBoardButton(GameHarness& game, engine::MenuItemImage* button);
 // The scissor pressed and dragged over the cast until it is cut away.
 bool cutCast(GameHarness& game, Playarea2* scene);
 

@@ -141,7 +141,7 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     EXPECT_EQ(dot.g, 32);
     EXPECT_EQ(dot.b, 87);
     game.advance(2.1);
-    pressBoardButton(game, second, board->confirm());
+    pressBoardButton(game, board->confirm());
     EXPECT_FALSE(board->isOpen());
     EXPECT_TRUE(board->castOnLegSprite()->isFlippedY());
     const engine::Image painted = board->castOnLegSprite()->getTexture()->getImage();
