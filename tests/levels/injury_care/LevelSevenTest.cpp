@@ -123,8 +123,16 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     EXPECT_EQ(select_finger, 10 * c);
     EXPECT_FLOAT_EQ(second->leg()->getScaleX(), kSecondZoom[c]);
 
-    // The panel's buttons rise 0.8 s and 1.0 s after the scene opens.
+    // The panel's buttons start rising 0.8 s and 1.0 s after the scene opens (a slide's first
+    // step shows on the frame after its wait ends).
+    timeline.watch("cream offered",
+                   [second] { return second->creamButton()->getPositionY() > -1000; });
+    timeline.watch("cast offered",
+                   [second] { return second->castButton()->getPositionY() > -1000; });
     game.advance(2.1);
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, scene("Playarea2"),
+        {{0.8 + 2 * kFrame, "cream offered"}, {1.0 + 2 * kFrame, "cast offered"}}));
     ASSERT_TRUE(creamAndCotton(game, second));
     EXPECT_TRUE(placeCast(game, second));
     EXPECT_EQ(harness::countOf(game.soundsPlayed(), "plaster_voice.mp3"), 1);
