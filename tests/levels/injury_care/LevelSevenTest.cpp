@@ -125,10 +125,14 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
 
     // The panel's buttons start rising 0.8 s and 1.0 s after the scene opens (a slide's first
     // step shows on the frame after its wait ends).
-    timeline.watch("cream offered",
-                   [second] { return second->creamButton()->getPositionY() > -1000; });
-    timeline.watch("cast offered",
-                   [second] { return second->castButton()->getPositionY() > -1000; });
+    timeline.watch("cream offered", [&game] {
+        Playarea2* scene = game.find<Playarea2>();
+        return scene && scene->creamButton()->getPositionY() > -1000;
+    });
+    timeline.watch("cast offered", [&game] {
+        Playarea2* scene = game.find<Playarea2>();
+        return scene && scene->castButton()->getPositionY() > -1000;
+    });
     game.advance(2.1);
     EXPECT_TRUE(harness::followsTimeline(
         timeline, scene("Playarea2"),
