@@ -16,6 +16,7 @@
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/Texture2D.h"
 #include "engine/sprites/TextureCache.h"
 #include "levels/injury_care/InjuryArt.h"
 #include "toolkit/MaskNode.h"
@@ -48,6 +49,9 @@ const Vec2 kCastOnLeg[6] = {{}, {620, 662}, {492, 792}, {298, 788}, {156, 675}, 
 const Vec2 kCastOnLegFirstScene[6] = {{},         {568, 674}, {398, 620},
                                       {279, 564}, {182, 471}, {94, 392}};
 const Vec2 kNailAtEnd[6] = {{}, {641, 697}, {498, 841}, {290, 846}, {149, 715}, {68, 453}};
+// The first scene's copy puts the nail back where that scene's nails sit.
+const Vec2 kNailAtEndFirstScene[6] = {{},         {626, 714}, {498, 841},
+                                      {290, 846}, {149, 715}, {68, 453}};
 
 std::string thumbPicture(int finger) {
     const int number = finger / 10;
@@ -87,12 +91,13 @@ void removeIfThere(NodeType*& node) {
 }  // namespace
 
 const CastDecoratingBoard::Variant& CastDecoratingBoard::firstScene() {
-    static const Variant variant{"red_dot.png", 0.5f, true, false, false, false, -110, true};
+    static const Variant variant{"red_dot.png", 0.5f, true, false, false, false, -110, true, true};
     return variant;
 }
 
 const CastDecoratingBoard::Variant& CastDecoratingBoard::secondScene() {
-    static const Variant variant{"VaccumeDot.png", 0.25f, false, true, true, true, -100, false};
+    static const Variant variant{
+        "VaccumeDot.png", 0.25f, false, true, true, true, -100, false, false};
     return variant;
 }
 
@@ -120,12 +125,14 @@ void CastDecoratingBoard::Create_Plaster_View_Init() {
         colorBottleItem[k]->setTag(nextBottleTag);
         ++nextBottleTag;
     }
-    knifeSprite = injury::add(scene, "Plaster_Knife1.png", kParked, 1015);
-    Animation* knifeAnimation = Animation::create();
-    knifeAnimation->addSpriteFrameWithFile("Plaster_Knife2.png");
-    knifeAnimation->addSpriteFrameWithFile("Plaster_Knife1.png");
-    knifeAnimation->setDelayPerUnit(0.1f);
-    knifeSprite->runAction(RepeatForever::create(Animate::create(knifeAnimation)));
+    if (!variant_.firstSceneCopy) {
+        knifeSprite = injury::add(scene, "Plaster_Knife1.png", kParked, 1015);
+        Animation* knifeAnimation = Animation::create();
+        knifeAnimation->addSpriteFrameWithFile("Plaster_Knife2.png");
+        knifeAnimation->addSpriteFrameWithFile("Plaster_Knife1.png");
+        knifeAnimation->setDelayPerUnit(0.1f);
+        knifeSprite->runAction(RepeatForever::create(Animate::create(knifeAnimation)));
+    }
     const float tall = 2.9f * static_cast<float>(variant_.offsetByWidth ? I5_Width : I5_Height);
     const float eraserY = variant_.buttonsBuiltY - tall;
     const float othersY = -110 - tall;
@@ -171,14 +178,16 @@ void CastDecoratingBoard::touchMoved(const Vec2& touchPoint, const Vec2& previou
     } else if (knifeOn) {
         knifeStep();
     }
-    if (knifeOn) {
+    if (knifeOn && knifeSprite) {
         knifeSprite->setPosition(touchPoint);
     }
 }
 
 void CastDecoratingBoard::touchEnded() {
     knifeOn = false;
-    knifeSprite->setPosition(kParked);
+    if (knifeSprite) {
+        knifeSprite->setPosition(kParked);
+    }
     AudioEngine::getInstance()->stopEffect(scissorSoundId);
 }
 
@@ -355,6 +364,19 @@ void CastDecoratingBoard::brushStep(const Vec2& touchPoint, const Vec2& previous
         return;
     }
     freshCast = false;
+    if (variant_.firstSceneCopy) {
+        // The probe follows the finger and is stamped at every point, with no clip.
+        strokeCanvas->begin();
+        const float d = touchPoint.distance(previousPoint);
+        for (int i = 0; i < static_cast<int>(d); ++i) {
+            brushProbe->setPosition(touchPoint + (previousPoint - touchPoint) * (i / d));
+            brushProbe->visit();
+        }
+        brushProbe->setPosition(touchPoint);
+        strokeCanvas->end();
+        Director::getInstance()->getRenderer()->render();
+        return;
+    }
     if (boardCast->getNumberOfRunningActions() == 0) {
         boardCast->runAction(DelayTime::create(0.4f));
         AudioEngine::getInstance()->playEffect("color paint.mp3");
@@ -382,18 +404,29 @@ void CastDecoratingBoard::brushStep(const Vec2& touchPoint, const Vec2& previous
 }
 
 void CastDecoratingBoard::knifeStep() {
-    sound_effect_method();
-    if (!boardCast || !knifeSprite->getBoundingBox().intersectsRect(boardCast->getBoundingBox())) {
+    if (!boardCast) {
         return;
+    }
+    if (!variant_.firstSceneCopy) {
+        sound_effect_method();
+        if (!knifeSprite->getBoundingBox().intersectsRect(boardCast->getBoundingBox())) {
+            return;
+        }
     }
     if (boardCast->getOpacity() != 0) {
         boardCast->setOpacity(static_cast<uint8_t>(boardCast->getOpacity() - 5));
         return;
     }
-    AudioEngine::getInstance()->stopEffect(scissorSoundId);
-    const Size win = Director::getInstance()->getWinSize();
-    starsBurst = injury::addParticles(parts_.scene, "starsExplosion.plist",
-                                      Vec2(win.width / 2, win.height / 2), 11000);
+    finishCut();
+}
+
+void CastDecoratingBoard::finishCut() {
+    if (!variant_.firstSceneCopy) {
+        AudioEngine::getInstance()->stopEffect(scissorSoundId);
+        const Size win = Director::getInstance()->getWinSize();
+        starsBurst = injury::addParticles(parts_.scene, "starsExplosion.plist",
+                                          Vec2(win.width / 2, win.height / 2), 11000);
+    }
     removeIfThere(Crop_Bg_Belt);
     castCutOff = true;
     boardCast->setVisible(false);
@@ -406,14 +439,21 @@ void CastDecoratingBoard::RightAction() {
     if (!pressAccepted()) {
         return;
     }
+    const bool first = variant_.firstSceneCopy;
     Node* scene = parts_.scene;
+    if (!first) {
+        rightItem->setEnabled(false);
+        parts_.bgSprite->runAction(Sequence::create(
+            DelayTime::create(2.0f), CallFunc::create([this] { rightItem->setEnabled(true); })));
+        clickSound();
+        starsBurst = injury::addParticles(scene, "starsExplosion.plist", kCentre, 100000);
+    }
     rightItem->setEnabled(false);
-    parts_.bgSprite->runAction(Sequence::create(
-        DelayTime::create(2.0f), CallFunc::create([this] { rightItem->setEnabled(true); })));
-    clickSound();
-    starsBurst = injury::addParticles(scene, "starsExplosion.plist", kCentre, 100000);
     if (parts_.cameraItem) {
         parts_.cameraItem->setEnabled(true);
+    }
+    if (first && parts_.toolMenu) {
+        parts_.toolMenu->setEnabled(true);
     }
     brushOn = false;
     knifeOn = false;
@@ -425,39 +465,38 @@ void CastDecoratingBoard::RightAction() {
 
     RenderTexture* snapshotCanvas = RenderTexture::create(768, 1024);
     snapshotCanvas->setPosition(kCentre);
+    const float sceneScaleY = scene->getScaleY();
     if (isIphone5) {
         scene->setScaleY(1.0f);
     }
     snapshotCanvas->begin();
-    if (!castCutOff) {
-        scene->visit();
+    const bool levelEnd = castCutOff && (!first || var_CB_cream == 2);
+    if (!levelEnd) {
+        if (first) {
+            for (Node* drawn : {static_cast<Node*>(boardCast), static_cast<Node*>(strokeCanvas)}) {
+                if (drawn) {
+                    drawn->visit();
+                }
+            }
+        } else {
+            scene->visit();
+        }
     } else {
-        AudioEngine::getInstance()->playEffect("Thank_You.mp3");
-        AudioEngine::getInstance()->playEffect("clapping sound.mp3");
-        const int c = var_common >= 1 && var_common <= 5 ? var_common : 1;
-        if (Sprite* nail = parts_.nails[c]) {
-            parts_.legLayer->reorderChild(nail, 10);
-            nail->setPosition(kNailAtEnd[c]);
-        }
-        if (Sprite* ring = parts_.clotRings[c]) {
-            ring->setPosition(200000, 200000);
-        }
-        if (parts_.toolMenu) {
-            parts_.toolMenu->setPosition(2004343424, 2034300);
-        }
-        if (parts_.onLevelEnd) {
-            parts_.onLevelEnd();
-        }
+        endLevel();
     }
     snapshotCanvas->end();
-    if (isIphone5) {
-        scene->setScaleY(0.8f);
-    }
+    scene->setScaleY(sceneScaleY);
     Director::getInstance()->getRenderer()->render();
-    snapshotCanvas->saveToFile("plaster_photo.png");
-
-    Sprite* shot = Sprite::createWithTexture(snapshotCanvas->getSprite()->getTexture());
-    shot->setFlippedY(true);
+    Sprite* shot = nullptr;
+    if (first) {
+        engine::Texture2D* kept = Director::getInstance()->getTextureCache()->addImage(
+            snapshotCanvas->newImage(), "Image_Key");
+        shot = Sprite::createWithTexture(kept);
+    } else {
+        snapshotCanvas->saveToFile("plaster_photo.png");
+        shot = Sprite::createWithTexture(snapshotCanvas->getSprite()->getTexture());
+        shot->setFlippedY(true);
+    }
     shot->setPosition(kCentre);
     scene->addChild(shot, 1000);
     Sprite* plainCast = injury::add(scene, castPicture(select_finger), kCastOnBoard, 1000);
@@ -467,6 +506,25 @@ void CastDecoratingBoard::RightAction() {
     removeBoardView();
     Hide_Menu();
     castBoardOpen = false;
+}
+
+void CastDecoratingBoard::endLevel() {
+    AudioEngine::getInstance()->playEffect("Thank_You.mp3");
+    AudioEngine::getInstance()->playEffect("clapping sound.mp3");
+    const int c = var_common >= 1 && var_common <= 5 ? var_common : 1;
+    if (Sprite* nail = parts_.nails[c]) {
+        parts_.legLayer->reorderChild(nail, 10);
+        nail->setPosition(variant_.firstSceneCopy ? kNailAtEndFirstScene[c] : kNailAtEnd[c]);
+    }
+    if (Sprite* ring = parts_.clotRings[c]) {
+        ring->setPosition(200000, 200000);
+    }
+    if (parts_.toolMenu) {
+        parts_.toolMenu->setPosition(2004343424, 2034300);
+    }
+    if (parts_.onLevelEnd) {
+        parts_.onLevelEnd();
+    }
 }
 
 void CastDecoratingBoard::maskedSpriteWithSprite(Sprite* textureSprite, Sprite* maskSprite,
@@ -487,8 +545,10 @@ void CastDecoratingBoard::maskedSpriteWithSprite(Sprite* textureSprite, Sprite* 
     textureSprite->visit();
     result->end();
     Director::getInstance()->getRenderer()->render();
-    result->saveToFile("abc.png");
-    log("Photo Path :- %s", FileUtils::getInstance()->getWritablePath().c_str());
+    if (!variant_.firstSceneCopy) {
+        result->saveToFile("abc.png");
+        log("Photo Path :- %s", FileUtils::getInstance()->getWritablePath().c_str());
+    }
     maskSprite->setPosition(maskAt);
     textureSprite->setPosition(textureAt);
     castOnLeg->setTexture(result->getSprite()->getTexture());

@@ -39,6 +39,9 @@ public:
         bool checksConfirmHeight;
         float buttonsBuiltY;  // before the tall offset
         bool offsetByWidth;   // the tall offset is `I5_Width`, not `I5_Height`
+        // The first scene's copy: the probe stamps itself, the knife has no sprite, sound or
+        // burst, and the confirm keeps its picture in the texture cache instead of files.
+        bool firstSceneCopy;
     };
     static const Variant& firstScene();
     static const Variant& secondScene();
@@ -48,7 +51,7 @@ public:
         engine::Node* scene;
         engine::Layer* legLayer;
         engine::Sprite* bgSprite;
-        engine::Node* toolMenu = nullptr;
+        engine::Menu* toolMenu = nullptr;
         engine::MenuItemImage* cameraItem = nullptr;
         engine::Sprite* creamBlob = nullptr;
         engine::Sprite* cotton = nullptr;
@@ -85,6 +88,7 @@ public:
     bool cutOff() const { return castCutOff; }
     void clearCutOff() { castCutOff = false; }
     void disarmScissor();
+    engine::Sprite* probe() const { return brushProbe; }
     void setCheckBoardButtonMenu(engine::Menu* menu) { parts_.checkBoardButtonMenu = menu; }
     engine::Sprite* castOnLegSprite() const { return castOnLeg; }
     engine::Sprite* castInHandSprite() const { return castInHand; }
@@ -103,6 +107,8 @@ private:
     void pulse(engine::MenuItemImage* item, bool stopFirst);
     void removeBoardView();
     void brushStep(const engine::Vec2& touchPoint, const engine::Vec2& previousPoint);
+    void finishCut();
+    void endLevel();
     void knifeStep();
 
     const Variant& variant_;

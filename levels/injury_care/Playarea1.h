@@ -89,6 +89,7 @@ public:
     engine::MenuItemImage* kitButton(Tool tool) const { return kitButtons[tool]; }
     engine::RenderTexture* xrayWindow() const { return xrayCanvas; }
     CheckListBoard* checkList() const { return board.get(); }
+    CastDecoratingBoard* decoratingBoard() const { return castBoard.get(); }
 
     // Kit tags by tool.
     static int tagOf(Tool tool);

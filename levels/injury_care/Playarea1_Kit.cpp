@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
 #include "engine/actions/Actions.h"
@@ -105,8 +107,11 @@ void Playarea1::wc_zoom_view() {
 }
 
 void Playarea1::Create_Plaster_View_Init() {
-    castBoard = std::make_unique<CastDecoratingBoard>(
-        CastDecoratingBoard::firstScene(), CastDecoratingBoard::Parts{this, legLayer, background});
+    CastDecoratingBoard::Parts parts{this, legLayer, background};
+    parts.toolMenu = castMenu;
+    std::copy_n(nailSprites.begin(), parts.nails.size(), parts.nails.begin());
+    std::copy_n(clotRingSprites.begin(), parts.clotRings.size(), parts.clotRings.begin());
+    castBoard = std::make_unique<CastDecoratingBoard>(CastDecoratingBoard::firstScene(), parts);
     castBoard->Create_Plaster_View_Init();
 }
 

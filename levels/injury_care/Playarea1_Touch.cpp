@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
@@ -90,6 +91,11 @@ void Playarea1::onTouchesMoved(Touch* touch, Event*) {
     } else if (afterZoom()) {
         moveShardOrGerm(legPoint);
     }
+    // The decorating board's copy paints and cuts only while open, which play never reaches.
+    if (castBoard && castBoard->isOpen()) {
+        castBoard->touchMoved(touchPoint, convertToNodeSpace(Director::getInstance()->convertToGL(
+                                              touch->getPreviousLocationInView())));
+    }
 }
 
 void Playarea1::onTouchesEnded(Touch* touch, Event*) {
@@ -110,6 +116,9 @@ void Playarea1::onTouchesEnded(Touch* touch, Event*) {
     releaseBandAid();
     if (afterZoom()) {
         releaseShardOrGerm();
+    }
+    if (castBoard) {
+        castBoard->touchEnded();
     }
 }
 

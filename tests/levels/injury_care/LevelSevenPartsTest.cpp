@@ -238,6 +238,46 @@ TEST_F(KitOpen, APutBackLeavesAToolPickedSinceAlone) {
     game.touchUp(Vec2(300, 300));
 }
 
+// The first scene's copy of the decorating board never opens in play: its cast stays hidden.
+// Shown by hand, it opens, its knife cuts wherever the finger goes, and its confirm after the
+// cut and the cream puts the nail back and keeps the picture in the texture cache.
+TEST_F(KitOpen, TheFirstScenesBoardOpensOnlyOnItsHiddenCast) {
+    CastDecoratingBoard* board = scene->decoratingBoard();
+    ASSERT_NE(board, nullptr);
+    Sprite* cast = board->castOnLegSprite();
+    EXPECT_FALSE(cast->isVisible());
+    game.tap(onLeg(scene, cast->getPosition()));
+    EXPECT_FALSE(board->isOpen());
+    EXPECT_EQ(board->probe()->getPosition(), onLeg(scene, cast->getPosition()));
+
+    cast->setVisible(true);
+    game.tap(onLeg(scene, cast->getPosition()));
+    ASSERT_TRUE(board->isOpen());
+    game.advance(1.5);
+    EXPECT_EQ(board->knife(), nullptr);
+    MenuItemImage* scissor = board->scissor();
+    game.touchDown(scissor->getParent()->convertToWorldSpace(scissor->getPosition()));
+    for (int move = 0; move < 52; ++move) {
+        game.touchMove(Vec2(700, 700 - static_cast<float>(move % 2)));
+    }
+    game.touchUp(Vec2(700, 700));
+    EXPECT_TRUE(board->cutOff());
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "Scissor.m4a"), 0);
+
+    var_CB_cream = 2;
+    // The confirm empties the texture cache, so the nail is found before it.
+    Sprite* nail = spritesWith(game, "nail_1.png").front();
+    MenuItemImage* confirm = board->confirm();
+    game.tap(confirm->getParent()->convertToWorldSpace(confirm->getPosition()));
+    EXPECT_FALSE(board->isOpen());
+    EXPECT_NE(engine::Director::getInstance()->getTextureCache()->getTextureForKey("Image_Key"),
+              nullptr);
+    EXPECT_EQ(nail->getPosition(), Vec2(626, 714));
+    game.advance(1.5);
+    EXPECT_EQ(game.findAll<welldone>().size(), 0u);
+    var_CB_cream = 0;
+}
+
 // The washing ends on the 255th move above the line: one short leaves a trace of clay.
 TEST(LevelSevenWashing, ClayGoesOnTheLastMoveAboveTheLine) {
     GameHarness game(caseOne());
