@@ -55,6 +55,8 @@ public:
     void fly_bbl(float dt = 0);
     void zoom_out_method(float dt = 0);
     void Go_Home();
+    // A finish burst with the board button's bounce; nothing in the scene calls it.
+    void particle_method();
 
     // What the tests read.
     engine::Layer* leg() const { return legLayer; }

@@ -1,10 +1,12 @@
 #include "app/LevelGlobals.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/MenuItemImage.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/injury_care/CastDecoratingBoard.h"
+#include "levels/injury_care/CheckListBoard.h"
 #include "levels/injury_care/InjuryArt.h"
 #include "levels/injury_care/Playarea2.h"
 
@@ -84,5 +86,14 @@ void Playarea2::get_beck_button(float) {
         castItem->runAction(injury::buttonBounce());
         board->castInHandSprite()->setPosition(4488774, 444554560);
         castDragState = 0;
+    }
+}
+
+void Playarea2::particle_method() {
+    const Size win = Director::getInstance()->getWinSize();
+    injury::addParticles(this, "starsExplosion.plist", Vec2(win.width / 2, win.height / 2), 10);
+    if (boardsBuilt == 1) {
+        injury::addParticles(this, "cmplete_bord_particle.plist", Vec2(700, 436), 100);
+        checkBoard->button()->runAction(injury::buttonBounce());
     }
 }

@@ -476,6 +476,15 @@ TEST_F(SecondScene, TheKnifeCutsOnTheFiftySecondMove) {
     game.touchUp(cast);
 }
 
+// The second scene's finish burst, which nothing calls, bounces the check-list board's button.
+TEST_F(SecondScene, FinishBurstBouncesTheBoardButton) {
+    EXPECT_EQ(scene->checkList()->button()->getNumberOfRunningActions(), 0u);
+    scene->particle_method();
+    EXPECT_EQ(scene->checkList()->button()->getNumberOfRunningActions(), 1u);
+    game.advance(0.8);
+    EXPECT_EQ(scene->checkList()->button()->getNumberOfRunningActions(), 0u);
+}
+
 // After the cut no canvas is left, and a colour press with a drag paints nothing.
 TEST_F(SecondScene, PaintingAfterTheCutDrawsIntoNothing) {
     ASSERT_TRUE(creamAndCotton(game, scene));
