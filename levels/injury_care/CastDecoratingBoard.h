@@ -48,9 +48,9 @@ public:
 
     // The scene's nodes the board works with.
     struct Parts {
-        engine::Node* scene;
-        engine::Layer* legLayer;
-        engine::Sprite* bgSprite;
+        engine::Node* scene = nullptr;
+        engine::Layer* legLayer = nullptr;
+        engine::Sprite* bgSprite = nullptr;
         engine::Menu* toolMenu = nullptr;
         engine::MenuItemImage* cameraItem = nullptr;
         engine::Sprite* creamBlob = nullptr;

@@ -107,7 +107,10 @@ void Playarea1::wc_zoom_view() {
 }
 
 void Playarea1::Create_Plaster_View_Init() {
-    CastDecoratingBoard::Parts parts{this, legLayer, background};
+    CastDecoratingBoard::Parts parts;
+    parts.scene = this;
+    parts.legLayer = legLayer;
+    parts.bgSprite = background;
     parts.toolMenu = castMenu;
     std::copy_n(nailSprites.begin(), parts.nails.size(), parts.nails.begin());
     std::copy_n(clotRingSprites.begin(), parts.clotRings.size(), parts.clotRings.begin());

@@ -150,7 +150,10 @@ bool Playarea2::init() {
     buildCase();
     starParticle = injury::addParticles(this, "STAR_MOVE_PART.plist", Vec2(10000, 10000), 1000000);
 
-    CastDecoratingBoard::Parts parts{this, legLayer, bgSprite};
+    CastDecoratingBoard::Parts parts;
+    parts.scene = this;
+    parts.legLayer = legLayer;
+    parts.bgSprite = bgSprite;
     parts.toolMenu = toolMenu;
     parts.cameraItem = cameraItem;
     parts.creamBlob = creamBlob;
