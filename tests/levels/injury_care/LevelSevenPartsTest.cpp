@@ -8,6 +8,7 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/RenderTexture.h"
@@ -276,6 +277,25 @@ TEST_F(KitOpen, TheFirstScenesBoardOpensOnlyOnItsHiddenCast) {
     game.advance(1.5);
     EXPECT_EQ(game.findAll<welldone>().size(), 0u);
     var_CB_cream = 0;
+}
+
+// A tool loop still on when the scene gives way stops with it.
+TEST_F(KitOpen, NoLoopOutlivesTheFirstScene) {
+    turnPage(game, true);
+    game.touchDown(kitButtonAt(scene, Playarea1::kXray));
+    const auto looping = [] {
+        int loops = 0;
+        for (const auto& effect : engine::AudioEngine::getInstance()->recorder().playingEffects()) {
+            loops += effect.loop;
+        }
+        return loops;
+    };
+    EXPECT_EQ(looping(), 1);
+    engine::Director::getInstance()->replaceScene(Playarea2::scene());
+    game.advance(0.1);
+    ASSERT_NE(game.find<Playarea2>(), nullptr);
+    EXPECT_EQ(looping(), 0);
+    game.touchUp(Vec2(400, 400));
 }
 
 // The washing ends on the 255th move above the line: one short leaves a trace of clay.
