@@ -190,6 +190,17 @@ TEST_F(KitOpen, WrongMovesChangeNothing) {
     EXPECT_NE(spritesWith(game, "injection_part1.png").front()->getPosition(), Vec2(423, 606));
 }
 
+// Three burst germs leave the pincher uncounted and pickable; the fourth counts it.
+TEST_F(KitOpen, ThePincherCountsAtTheFourthGerm) {
+    EXPECT_FALSE(germPincher(game, scene, 3));
+    EXPECT_EQ(var_CB_germspinch, 0);
+    EXPECT_EQ(scene->kitButton(Playarea1::kGermPincher)->getTag(), 5004);
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "small_girms_kill.m4a"), 3);
+    EXPECT_TRUE(germPincher(game, scene, 1));
+    EXPECT_EQ(scene->kitButton(Playarea1::kGermPincher)->getTag(), 0);
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "kill all the germs.mp3"), 1);
+}
+
 // A kit press in the short wait between the ice's end and its put-back clears the ice's
 // state; picked again, the ice finishes at once instead of waiting for a gone swelling.
 TEST_F(KitOpen, TheIceCanAlwaysFinish) {

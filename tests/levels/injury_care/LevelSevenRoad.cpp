@@ -141,8 +141,8 @@ bool dryer(GameHarness& game, Playarea1* scene) {
     return game.waitUntil([] { return var_CB_drayer == 1; }, 0.5);
 }
 
-bool germPincher(GameHarness& game, Playarea1* scene) {
-    for (int germ = 1; germ <= 4; ++germ) {
+bool germPincher(GameHarness& game, Playarea1* scene, int germs) {
+    for (int germ = 1; germ <= germs; ++germ) {
         std::vector<Sprite*> blasts = spritesWith(game, "germs_blast_1.png");
         auto live = std::find_if(blasts.begin(), blasts.end(), [](Sprite* blast) {
             return blast->getPositionX() < 1000 && !blast->isVisible();

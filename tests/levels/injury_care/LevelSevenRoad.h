@@ -56,7 +56,8 @@ void waitKitLock(GameHarness& game);
 bool injection(GameHarness& game, Playarea1* scene);
 bool waterSpray(GameHarness& game, Playarea1* scene);
 bool dryer(GameHarness& game, Playarea1* scene);
-bool germPincher(GameHarness& game, Playarea1* scene);
+// Bursts `germs` of the four germs, one a pick; true when the step is then counted.
+bool germPincher(GameHarness& game, Playarea1* scene, int germs = 4);
 bool pusRemover(GameHarness& game, Playarea1* scene);
 bool cotton(GameHarness& game, Playarea1* scene);
 bool ice(GameHarness& game, Playarea1* scene);
