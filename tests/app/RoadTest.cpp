@@ -193,20 +193,20 @@ TEST(RatePrompt, ARateTapLeavesTheLevelButtonWorking) {
 
 TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
     GameHarness game;
-    engine::Node* level = roadToLevel(game, 7);
+    engine::Node* level = roadToLevel(game, 5);
     ASSERT_NE(level, nullptr);
     game.advance(1.1);
     tapIn(game, level, kTopNext);
-    EXPECT_EQ(RunningLevel, 8);
+    EXPECT_EQ(RunningLevel, 6);
     IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 12);
     ASSERT_NE(intro, nullptr);
     tapOk(game, intro);
-    level = waitForLevel(game, 8, 3);
+    level = waitForLevel(game, 6, 3);
     ASSERT_NE(level, nullptr);
 
     game.advance(1.1);
     tapIn(game, level, kTopPrev);
-    EXPECT_EQ(RunningLevel, 7);
+    EXPECT_EQ(RunningLevel, 5);
     ASSERT_NE(waitFor<LoadingScene>(game, 3), nullptr);
 }
 
