@@ -457,7 +457,6 @@ void Phase5_HeartSurgery::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) 
         if (Node* popup = getChildByTag(kPopupTag)) {
             popup->removeFromParent();
         }
-        SubView = nullptr;
         return;
     }
     DisableKeyBack();

@@ -117,6 +117,7 @@ public:
 
     // Open to tests: the state the steps move through.
     int getToolInHand() const { return toolInHand; }
+    int getCurrentStep() const { return currentStep; }
     int getPickerOpen() const { return pickerOpen; }
     int getInjectionDesign() const { return injectionDesign; }
     int getCutterDesign() const { return cutterDesign; }

@@ -46,6 +46,13 @@ Vec2 placed(const Vec2& design) {
 
 }  // namespace
 
+// The handle goes with the popup, so nothing is left pointing at a removed one.
+Phase5_SubView::~Phase5_SubView() {
+    if (SubView == this) {
+        SubView = nullptr;
+    }
+}
+
 Phase5_SubView* Phase5_SubView::create() {
     return createAutoreleased<Phase5_SubView>();
 }

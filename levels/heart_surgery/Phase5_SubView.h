@@ -22,6 +22,7 @@ class Phase5_SubView : public engine::Layer {
 public:
     static constexpr int kWires = 3;
 
+    ~Phase5_SubView() override;
     static Phase5_SubView* create();
     static engine::Scene* scene();
     bool init() override;

@@ -112,9 +112,9 @@ inline void giveInjection(GameHarness& game, int design) {
     }
     game.tap(pickerItem(game, 40));
     game.advance(0.6);
-    engine::Sprite* mark = surgerytest::spriteWith(
-        game, "InjectionOnBody" + std::to_string(design) + ".png",
-        [&](engine::Sprite* s) { return s->getParent() == l.body; });
+    engine::Sprite* mark =
+        surgerytest::spriteWith(game, "InjectionOnBody" + std::to_string(design) + ".png",
+                                [&](engine::Sprite* s) { return s->getParent() == l.body; });
     ASSERT_NE(mark, nullptr);
     game.tap(GameHarness::centreOf(mark));
 }
@@ -211,7 +211,8 @@ inline constexpr Vec2 kRightEnds[3] = {{612, 579}, {658, 739}, {567, 307}};
 inline void dragWire(GameHarness& game, int fromWire, bool fromLeft, int toWire) {
     Phase5_SubView* popup = popupOf(game);
     ASSERT_NE(popup, nullptr);
-    const Vec2 from = popup->convertToWorldSpace(fromLeft ? kLeftEnds[fromWire] : kRightEnds[fromWire]);
+    const Vec2 from =
+        popup->convertToWorldSpace(fromLeft ? kLeftEnds[fromWire] : kRightEnds[fromWire]);
     const Vec2 to = popup->convertToWorldSpace(fromLeft ? kRightEnds[toWire] : kLeftEnds[toWire]);
     press(game, from, to, 10);
 }
