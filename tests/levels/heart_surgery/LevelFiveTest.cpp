@@ -57,10 +57,6 @@ struct Watches {
     }
 };
 
-// The time of the frame that has just dispatched the finishing touch.
-double justNow() {
-    return engine::FrameClock::now();
-}
 
 // From the level select's fifth tile through all fifteen steps to the completion popup, whose
 // next button opens level 6: the voice lines, tool offers, panel changes and input switches come
