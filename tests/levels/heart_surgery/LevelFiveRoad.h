@@ -250,3 +250,99 @@ inline void rubGel(GameHarness& game, int moves = 89) {
 }
 
 }  // namespace levelfive
+
+namespace levelfive {
+
+// Waits until the step that comes next is laid out: its panel back and input on.
+inline bool waitForNextStep(GameHarness& game, Phase5_HeartSurgery* surgery) {
+    engine::Sprite* plate = surgerytest::spriteWith(game, "Panel_plate.png");
+    return game.waitUntil(
+        [&] {
+            return surgery->getCurrentStep() == 0 && inputOn() &&
+                   plate->getParent()->getPositionX() == 0 &&
+                   plate->getParent()->getNumberOfRunningActions() == 0;
+        },
+        8);
+}
+
+// Plays step `step` (1 to 14) with the default designs and waits for the next one.
+inline bool playStep(GameHarness& game, Phase5_HeartSurgery* surgery, int step) {
+    switch (step) {
+        case 1:
+            giveInjection(game, 1);
+            break;
+        case 2:
+            pourIodine(game);
+            break;
+        case 3:
+            rubIodine(game);
+            break;
+        case 4:
+            drawLine(game);
+            break;
+        case 5:
+            cutterToLine(game);
+            game.advance(0.6);
+            game.tap(pickerItem(game, 40));
+            game.advance(0.6);
+            cutChest(game);
+            break;
+        case 6:
+            placeConnector(game);
+            game.advance(0.6);
+            tapSpreader(game, 4);
+            break;
+        case 7:
+            placeScissors(game);
+            game.advance(0.6);
+            cutThreeTimes(game);
+            break;
+        case 8:
+            oldHeartToPlate(game);
+            break;
+        case 9:
+            newHeartIn(game);
+            game.advance(1.1);
+            joinWires(game);
+            game.advance(1.1);
+            break;
+        case 10:
+            shockHeart(game);
+            // Step 11 is laid out 4.5 s after the shock, without a panel change.
+            return game.waitUntil(
+                [&] { return surgery->getToolInHand() == Phase5_HeartSurgery::kClosingTaps; }, 6);
+        case 11:
+            tapSpreader(game, 4);
+            break;
+        case 12:
+            staple(game);
+            break;
+        case 13:
+            pourGel(game);
+            break;
+        case 14:
+            rubGel(game);
+            return game.waitUntil([&] { return game.find<welldone>() != nullptr; }, 4);
+        default:
+            return false;
+    }
+    return waitForNextStep(game, surgery);
+}
+
+// From launch to the layout of `step` (1 to 15), every step before it played.
+inline Phase5_HeartSurgery* toStep(GameHarness& game, int step) {
+    Phase5_HeartSurgery* surgery = toSurgery(game);
+    if (!surgery || !waitForInput(game)) {
+        return nullptr;
+    }
+    game.advance(0.6);
+    for (int done = 1; done < step; ++done) {
+        if (!playStep(game, surgery, done)) {
+            ADD_FAILURE() << "step " << done << " did not hand over";
+            return nullptr;
+        }
+    }
+    return surgery;
+}
+
+}  // namespace levelfive

@@ -57,7 +57,6 @@ struct Watches {
     }
 };
 
-
 // From the level select's fifth tile through all fifteen steps to the completion popup, whose
 // next button opens level 6: the voice lines, tool offers, panel changes and input switches come
 // at the times the steps give, counted from the touch that finished each step.
