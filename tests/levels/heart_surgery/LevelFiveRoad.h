@@ -59,22 +59,24 @@ inline bool waitForInput(GameHarness& game, double maxSeconds = 5) {
     return game.waitUntil(inputOn, maxSeconds);
 }
 
-// The shown picker's menu item with the tag, in window points.
-inline Vec2 pickerItem(GameHarness& game, int tag) {
-    Vec2 point(-1, -1);
+// The shown picker's menu item with the tag, or null (the other picker is parked off screen).
+inline engine::Node* shownPickerItem(GameHarness& game, int tag) {
+    engine::Node* shown = nullptr;
     game.visitNodes([&](engine::Node* node) {
-        auto* menu = dynamic_cast<engine::Menu*>(node);
-        if (!menu || point.x >= 0) {
-            return;
-        }
-        for (engine::Node* child : menu->getChildren()) {
-            const Vec2 world = menu->convertToWorldSpace(child->getPosition());
-            if (child->getTag() == tag && engine::Rect(0, 0, 768, 1024).containsPoint(world)) {
-                point = world;
-            }
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        if (!shown && item && item->getTag() == tag &&
+            engine::Rect(0, 0, 768, 1024)
+                .containsPoint(item->getParent()->convertToWorldSpace(item->getPosition()))) {
+            shown = item;
         }
     });
-    return point;
+    return shown;
+}
+
+// Where to tap that item, in window points; (-1, -1) when it is not shown.
+inline Vec2 pickerItem(GameHarness& game, int tag) {
+    engine::Node* item = shownPickerItem(game, tag);
+    return item ? item->getParent()->convertToWorldSpace(item->getPosition()) : Vec2(-1, -1);
 }
 
 // A finger pressed at `from`, held `holdSeconds` (for a zoom), then moved in `moves` even steps
