@@ -225,3 +225,52 @@ TEST(LevelFiveOpening, TheRedWashKeepsFlashingUntilTheInjection) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PopupButtonCase {
+    const char* name;
+    Vec2 button;
+    int runningLevelAfter;
+    bool replays;
+};
+
+class LevelFiveCompletionPopup : public testing::TestWithParam<PopupButtonCase> {};
+
+// The completion popup's three buttons: the level select, a replay of level 5 (its scene starts
+// afresh) and level 6.
+TEST_P(LevelFiveCompletionPopup, EachButtonLeavesForItsScene) {
+    const PopupButtonCase& c = GetParam();
+    GameHarness game;
+    Phase5_HeartSurgery* surgery = toStep(game, 15);
+    ASSERT_NE(surgery, nullptr);
+    welldone* popup = game.find<welldone>();
+    ASSERT_NE(popup, nullptr);
+    game.advance(1.5);
+    shellroad::tapIn(game, popup, c.button);
+    EXPECT_EQ(RunningLevel, c.runningLevelAfter);
+    if (c.runningLevelAfter == 5 && !c.replays) {
+        EXPECT_NE(shellroad::waitFor<Level_screen>(game, 3), nullptr);
+        return;
+    }
+    ASSERT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+    if (!c.replays) {
+        return;
+    }
+    IntroductionScreen* intro = shellroad::waitFor<IntroductionScreen>(game, 9);
+    ASSERT_NE(intro, nullptr);
+    Phase5_HeartSurgery* again = shellroad::okToLevel<Phase5_HeartSurgery>(game, intro);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getToolInHand(), Phase5_HeartSurgery::kNothing);
+    EXPECT_EQ(again->getConnecterCount(), 0);
+    EXPECT_EQ(game.find<welldone>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LevelFiveCompletionPopup,
+    testing::Values(PopupButtonCase{"LevelSelect", shellroad::kPopupLevel, 5, false},
+                    PopupButtonCase{"Replay", shellroad::kPopupReplay, 5, true},
+                    PopupButtonCase{"Next", shellroad::kPopupNext, 6, false}),
+    [](const testing::TestParamInfo<PopupButtonCase>& info) { return info.param.name; });
+
+}  // namespace
