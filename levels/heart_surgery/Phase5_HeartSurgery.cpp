@@ -8,7 +8,6 @@
 #include "app/LevelGlobals.h"
 #include "app/LevelShape.h"
 #include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -25,9 +24,7 @@
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundAction.h"
-#include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using heartsurgery::at;
@@ -229,15 +226,6 @@ void Phase5_HeartSurgery::silenceScene() {
     AudioEngine::getInstance()->stopAllEffects();
 }
 
-void Phase5_HeartSurgery::leaveFor(Scene* next, Sprite* pressedButton) {
-    silenceScene();
-    pressedButton->runAction(
-        Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
-    TouchOff();
-    TapSound();
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, next));
-}
-
 void Phase5_HeartSurgery::onExit() {
     // Loops this scene started end with it, even when it leaves by a way that stopped nothing.
     AudioEngine::getInstance()->stopEffect(ambulanceSound);
@@ -283,25 +271,14 @@ bool Phase5_HeartSurgery::answerTopBar() {
     if (wire_pop) {
         return false;
     }
-    Sprite* pressed = nullptr;
-    Scene* next = nullptr;
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        pressed = levelButton;
-        next = Level_screen::createScene();
-    } else if (nextButton->getBoundingBox().containsPoint(touchPoint)) {
-        pressed = nextButton;
-        RunningLevel = RunningLevel + 1;
-        next = LoadingScene::createScene();
-    } else if (prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        pressed = prevButton;
-        RunningLevel = RunningLevel - 1;
-        next = LoadingScene::createScene();
-    }
-    if (!pressed) {
+    const bool hit = levelButton->getBoundingBox().containsPoint(touchPoint) ||
+                     nextButton->getBoundingBox().containsPoint(touchPoint) ||
+                     prevButton->getBoundingBox().containsPoint(touchPoint);
+    if (!hit) {
         return false;
     }
-    leaveFor(next, pressed);
-    return true;
+    silenceScene();
+    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
 }
 
 void Phase5_HeartSurgery::ignoreCurrentTouch() {

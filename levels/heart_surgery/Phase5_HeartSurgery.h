@@ -153,7 +153,6 @@ private:
     // Leaving: every action and timer of the scene's tree stops and its loops go quiet, so
     // nothing queued acts on the outgoing scene.
     void silenceScene();
-    void leaveFor(engine::Scene* next, engine::Sprite* pressedButton);
 
     void parkPanelTools();
     engine::Sprite* addPanelTool(const char* file, const engine::Vec2& parking, float scale,
