@@ -6,7 +6,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
-#include "engine/base/FrameClock.h"
+#include "engine/base/RefPtr.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "tests/harness/Timeline.h"
 #include "tests/levels/heart_surgery/LevelFiveRoad.h"
@@ -53,7 +53,9 @@ struct Watches {
     void offered(const std::string& name, const std::string& file, Vec2 slot, int nth = 0) {
         engine::Sprite* tool = spriteIn(game, file, panel, nth);
         ASSERT_NE(tool, nullptr) << file;
-        timeline.watch(name, [tool, slot] { return tool->getPosition() == slot; });
+        // Held, so the watch outlives the scene's leaving at the end.
+        const engine::RefPtr<engine::Sprite> held(tool);
+        timeline.watch(name, [held, slot] { return held->getPosition() == slot; });
     }
 };
 
@@ -67,12 +69,14 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     timeline.watch("input on", inputOn);
     Phase5_HeartSurgery* surgery = toSurgery(game);
     ASSERT_NE(surgery, nullptr);
+    const engine::RefPtr<Phase5_HeartSurgery> heldScene(surgery);
     EXPECT_EQ(RunningLevel, 5);
     Layers l = layersOf(game);
     engine::Sprite* plate = surgerytest::spriteWith(game, "Panel_plate.png");
     ASSERT_NE(plate, nullptr);
     engine::Node* panel = plate->getParent();
-    timeline.watch("panel in", [panel] { return panel->getPositionX() == 0; });
+    const engine::RefPtr<engine::Node> heldPanel(panel);
+    timeline.watch("panel in", [heldPanel] { return heldPanel->getPositionX() == 0; });
     Watches w{game, timeline, panel};
     w.offered("iodine offered", "Panel_Red_Bottal.png", {403, 120});
     w.offered("cotton offered", "Cotton_scissor.png", {350, 123});
