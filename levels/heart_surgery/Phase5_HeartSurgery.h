@@ -135,17 +135,20 @@ private:
         engine::Sprite* sprite;
         engine::Vec2 parking;
     };
+    // One picker's fields, as the recipe that builds both pickers reaches them.
     struct Picker {
-        engine::Layer* layer = nullptr;
-        engine::Sprite* panel = nullptr;
-        engine::MenuItemImage* nextItem = nullptr;
-        engine::MenuItemImage* prevItem = nullptr;
-        engine::MenuItemImage* okItem = nullptr;
-        std::array<engine::MenuItemImage*, 20> items{};
-        engine::Menu* menu = nullptr;
-        std::array<engine::Vec2, 20> slots{};
-        int page = 1;
+        engine::Layer*& layer;
+        engine::Sprite*& panel;
+        engine::MenuItemImage*& nextItem;
+        engine::MenuItemImage*& prevItem;
+        engine::MenuItemImage*& okItem;
+        std::array<engine::MenuItemImage*, 20>& items;
+        engine::Menu*& menu;
+        std::array<engine::Vec2, 20>& slots;
+        int& page;
     };
+    Picker injectionPicker();
+    Picker cutterPicker();
 
     void buildBody();
     void convertTouch(engine::Touch* touch);
@@ -172,9 +175,9 @@ private:
     void removeLastArrow(engine::Node* parent);
 
     // Pickers.
-    void buildPicker(Picker& picker, const char* designFormat,
+    void buildPicker(const Picker& picker, const char* designFormat,
                      void (Phase5_HeartSurgery::*callback)(engine::Ref*));
-    bool pageOrDesignTapped(Picker& picker, engine::MenuItem* item);
+    bool pageOrDesignTapped(const Picker& picker, engine::MenuItem* item);
     void closeInjectionPicker(bool byTouch);
     void closeCutterPicker(bool byTouch);
 
@@ -308,8 +311,24 @@ private:
 
     // Pickers.
     int pickerOpen = 0;
-    Picker injectionPicker;
-    Picker cutterPicker;
+    engine::Layer* injectionSelectionLayer = nullptr;
+    engine::Sprite* injectionPanel = nullptr;
+    engine::MenuItemImage* injectionNextItem = nullptr;
+    engine::MenuItemImage* injectionPrevItem = nullptr;
+    engine::MenuItemImage* injectionOkItem = nullptr;
+    std::array<engine::MenuItemImage*, 20> injectionItems{};
+    engine::Menu* injectionMenu = nullptr;
+    std::array<engine::Vec2, 20> injectionSlots{};
+    int injectionPage = 1;
+    engine::Layer* cutterSelectionLayer = nullptr;
+    engine::Sprite* cutterPanel = nullptr;
+    engine::MenuItemImage* cutterNextItem = nullptr;
+    engine::MenuItemImage* cutterPrevItem = nullptr;
+    engine::MenuItemImage* cutterOkItem = nullptr;
+    std::array<engine::MenuItemImage*, 20> cutterItems{};
+    engine::Menu* cutterMenu = nullptr;
+    std::array<engine::Vec2, 20> cutterSlots{};
+    int cutterPage = 1;
     int injectionDesign = 1;
     int cutterDesign = 0;
     std::vector<engine::MenuItem*> pickerItems;

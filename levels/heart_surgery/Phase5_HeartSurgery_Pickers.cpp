@@ -33,7 +33,18 @@ Action* buttonPulse() {
 
 }  // namespace
 
-void Phase5_HeartSurgery::buildPicker(Picker& picker, const char* designFormat,
+Phase5_HeartSurgery::Picker Phase5_HeartSurgery::injectionPicker() {
+    return {injectionSelectionLayer, injectionPanel,  injectionNextItem,
+            injectionPrevItem,       injectionOkItem, injectionItems,
+            injectionMenu,           injectionSlots,  injectionPage};
+}
+
+Phase5_HeartSurgery::Picker Phase5_HeartSurgery::cutterPicker() {
+    return {cutterSelectionLayer, cutterPanel, cutterNextItem, cutterPrevItem, cutterOkItem,
+            cutterItems,          cutterMenu,  cutterSlots,    cutterPage};
+}
+
+void Phase5_HeartSurgery::buildPicker(const Picker& picker, const char* designFormat,
                                       void (Phase5_HeartSurgery::*callback)(Ref*)) {
     if (picker.layer && picker.layer->getParent()) {
         picker.layer->removeFromParent();
@@ -86,18 +97,18 @@ void Phase5_HeartSurgery::buildPicker(Picker& picker, const char* designFormat,
 
 void Phase5_HeartSurgery::CreateInjectionSelectionLayer() {
     pickerOpen = 1;
-    buildPicker(injectionPicker, "Panel_Injection_%d.png", &Phase5_HeartSurgery::MenuSelector);
+    buildPicker(injectionPicker(), "Panel_Injection_%d.png", &Phase5_HeartSurgery::MenuSelector);
 }
 
 void Phase5_HeartSurgery::CreateCutterSelection2Layer() {
     pickerOpen = 2;
     cutterDesign = 10;
-    buildPicker(cutterPicker, "Panel_Cutter_%d.png", &Phase5_HeartSurgery::MenuSelector2);
+    buildPicker(cutterPicker(), "Panel_Cutter_%d.png", &Phase5_HeartSurgery::MenuSelector2);
 }
 
 // A page or design button of either picker: true when a design was applied by the caller's
 // picker (the caller then shows it), false for page buttons, OK and refused taps.
-bool Phase5_HeartSurgery::pageOrDesignTapped(Picker& picker, MenuItem* item) {
+bool Phase5_HeartSurgery::pageOrDesignTapped(const Picker& picker, MenuItem* item) {
     const int tag = item->getTag();
     if (tag == kPrevTag || tag == kNextTag) {
         if (!isIdle(item)) {
@@ -135,7 +146,7 @@ void Phase5_HeartSurgery::MenuSelector(Ref* sender) {
     auto* item = static_cast<MenuItem*>(sender);
     if (item->getTag() == kOkTag) {
         closeInjectionPicker(false);
-    } else if (pageOrDesignTapped(injectionPicker, item)) {
+    } else if (pageOrDesignTapped(injectionPicker(), item)) {
         injectionDesign = item->getTag();
         injectionOnBody->setTexture(getFormatedString("InjectionOnBody%d.png", injectionDesign));
     }
@@ -145,7 +156,7 @@ void Phase5_HeartSurgery::MenuSelector2(Ref* sender) {
     auto* item = static_cast<MenuItem*>(sender);
     if (item->getTag() == kOkTag) {
         closeCutterPicker(false);
-    } else if (pageOrDesignTapped(cutterPicker, item)) {
+    } else if (pageOrDesignTapped(cutterPicker(), item)) {
         cutterDesign = item->getTag();
         cutter->setTexture(getFormatedString("Use_Cutter_%d.png", cutterDesign));
     }
@@ -154,8 +165,8 @@ void Phase5_HeartSurgery::MenuSelector2(Ref* sender) {
 void Phase5_HeartSurgery::closeInjectionPicker(bool byTouch) {
     pickerOpen = 0;
     TapSound();
-    injectionPicker.layer->stopAllActions();
-    injectionPicker.layer->setPosition(1000, 10000);
+    injectionSelectionLayer->stopAllActions();
+    injectionSelectionLayer->setPosition(1000, 10000);
     hint->HideHint();
     const Vec2 from = at(590, 783) + Vec2(60, 80);
     const Vec2 to = at(544, 709) + Vec2(46, 74);
@@ -169,8 +180,8 @@ void Phase5_HeartSurgery::closeInjectionPicker(bool byTouch) {
     injectionTool->setPosition(hint->hand->getPositionX(), 834 * DesignFactors::y() + 100);
     injectionTool->setTexture(getFormatedString("InjectionOnBody%d_1.png", injectionDesign));
     if (byTouch) {
-        injectionPicker.layer->removeFromParent();
-        injectionPicker.layer = nullptr;
+        injectionSelectionLayer->removeFromParent();
+        injectionSelectionLayer = nullptr;
     }
     TouchOn();
 }
@@ -178,14 +189,14 @@ void Phase5_HeartSurgery::closeInjectionPicker(bool byTouch) {
 void Phase5_HeartSurgery::closeCutterPicker(bool byTouch) {
     pickerOpen = 0;
     TapSound();
-    cutterPicker.layer->stopAllActions();
-    cutterPicker.layer->setPosition(1000, 10000);
+    cutterSelectionLayer->stopAllActions();
+    cutterSelectionLayer->setPosition(1000, 10000);
     hint->HideHint();
     startHint(0, at(377, 750), at(378, 249), 10000);
     TouchOn();
     cutter->setTexture(getFormatedString("Use_Cutter_%d.png", cutterDesign));
     if (byTouch) {
-        cutterPicker.layer->removeFromParent();
-        cutterPicker.layer = nullptr;
+        cutterSelectionLayer->removeFromParent();
+        cutterSelectionLayer = nullptr;
     }
 }
