@@ -274,3 +274,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PopupButtonCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// An open picker holds every touch but the top buttons: a drag does nothing, the level button
+// still leaves.
+TEST(LevelFivePickerOpen, OnlyTheTopButtonsAndTheClosingTestAnswer) {
+    GameHarness game;
+    Phase5_HeartSurgery* surgery = toStep(game, 1);
+    ASSERT_NE(surgery, nullptr);
+    const Layers l = layersOf(game);
+    game.touchDown(l.inScene(420, 280));
+    game.advance(0.6);
+    game.touchMove(l.inBody(600, 760));
+    game.touchUp(l.inBody(600, 760));
+    game.advance(0.6);
+    ASSERT_EQ(surgery->getPickerOpen(), 1);
+    // Below 177, beside the buttons: claimed by nobody but the scene, which ignores it.
+    press(game, l.inScene(114, 150), l.inScene(114, 170), 4);
+    EXPECT_EQ(surgery->getPickerOpen(), 1);
+    EXPECT_EQ(surgery->getToolInHand(), Phase5_HeartSurgery::kNothing);
+    leave(game, l, Leave::kLevelButton);
+    EXPECT_NE(shellroad::waitFor<Level_screen>(game, 3), nullptr);
+    EXPECT_EQ(RunningLevel, 5);
+}
+
+}  // namespace
