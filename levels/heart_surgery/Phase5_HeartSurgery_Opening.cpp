@@ -96,8 +96,13 @@ bool Phase5_HeartSurgery::pickUpTool() {
         AudioEngine::getInstance()->playEffect("tap button.mp3");
         return true;
     }
+    // The paddles stay in reach while they leave after the shock; taken again then, a second
+    // shock would queue a second lay-out of the next step.
+    if (currentStep == 0 &&
+        pickUp(paddleLeft, kPaddles, &Phase5_HeartSurgery::Electric_ToolAction)) {
+        return true;
+    }
     const Entry after[] = {
-        {paddleLeft, kPaddles, &Phase5_HeartSurgery::Electric_ToolAction},
         {stapler, kStapler, &Phase5_HeartSurgery::Stepler_ToolAction},
         {greenBottle, kGel, &Phase5_HeartSurgery::GreenLiquidBottelAction},
     };

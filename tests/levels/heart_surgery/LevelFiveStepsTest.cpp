@@ -308,3 +308,30 @@ TEST(LevelFivePickers, PagesDimmingAndClosing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The paddles on their way out after the shock cannot be taken again: a second shock would
+// queue a second lay-out that, after a quick close, leaves the stapler parked for good.
+TEST(LevelFiveWrongMoves, ThePaddlesLeavingAfterTheShockCannotBeTakenAgain) {
+    GameHarness game;
+    Phase5_HeartSurgery* surgery = toStep(game, 10);
+    ASSERT_NE(surgery, nullptr);
+    const Layers l = layersOf(game);
+    shockHeart(game);
+    game.advance(1.1);
+    engine::Sprite* paddle = panelSprite(game, "P5_Electric_Tool_L.png");
+    const Vec2 at = paddle->getParent()->convertToWorldSpace(paddle->getPosition());
+    const int taps = timesHeard(game, "tap button.mp3");
+    press(game, at, l.inScene(409, 600), 12);
+    EXPECT_EQ(timesHeard(game, "tap button.mp3"), taps);
+    EXPECT_EQ(surgery->getToolInHand(), Phase5_HeartSurgery::kNothing);
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return surgery->getToolInHand() == Phase5_HeartSurgery::kClosingTaps; }, 5));
+    tapSpreader(game, 4);
+    game.advance(4.0);
+    EXPECT_EQ(panelSprite(game, "Stepler_Close.png")->getPosition(), Vec2(241, 317));
+    EXPECT_EQ(timesHeard(game, "Electric Shock.mp3"), 1);
+}
+
+}  // namespace
