@@ -224,10 +224,6 @@ TEST(LevelFiveOpening, TheRedWashKeepsFlashingUntilTheInjection) {
     EXPECT_EQ(red->getOpacity(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 struct PopupButtonCase {
     const char* name;
     Vec2 button;
@@ -272,10 +268,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PopupButtonCase{"Replay", shellroad::kPopupReplay, 5, true},
                     PopupButtonCase{"Next", shellroad::kPopupNext, 6, false}),
     [](const testing::TestParamInfo<PopupButtonCase>& info) { return info.param.name; });
-
-}  // namespace
-
-namespace {
 
 // An open picker holds every touch but the top buttons: a drag does nothing, the level button
 // still leaves.

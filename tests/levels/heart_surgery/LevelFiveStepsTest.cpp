@@ -307,10 +307,6 @@ TEST(LevelFivePickers, PagesDimmingAndClosing) {
     EXPECT_NE(panelSprite(game, "Use_Cutter_10.png"), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 // The paddles on their way out after the shock cannot be taken again: a second shock would
 // queue a second lay-out that, after a quick close, leaves the stapler parked for good.
 TEST(LevelFiveWrongMoves, ThePaddlesLeavingAfterTheShockCannotBeTakenAgain) {
