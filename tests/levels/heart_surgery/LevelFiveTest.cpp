@@ -23,14 +23,10 @@ using namespace levelfive;
 
 const char* const kPanel = "panel Entry & Exit.mp3";
 constexpr double kFrame = 1.0 / 60;
-// The engine's frame rules shift the steps' times by a frame: a chain of actions started from an
-// action or timer callback takes its first step a frame later (that step counts no time), and a
-// timer started from a touch counts the frame of that touch.
+// The engine's frame rule shifts some steps' times by a frame: a chain of actions started from an
+// action or timer callback takes its first step a frame later (that step counts no time).
 constexpr double late(double seconds) {
     return seconds + kFrame;
-}
-constexpr double early(double seconds) {
-    return seconds - kFrame;
 }
 // A 0.41 s "liquid drop.mp3" ends on the frame that reaches it: 25 frames.
 constexpr double kDrop = 25 * kFrame;
@@ -119,7 +115,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     EXPECT_TRUE(followsTimeline(timeline, "step 1 done",
                                 {{0, sound("injection.mp3")},
                                  {late(2.0), sound(kPanel)},
-                                 {early(3.0), "input on"},
+                                 {3.0, "input on"},
                                  {late(3.0), sound("apply the iodine.mp3")},
                                  {late(3.0), "iodine offered"},
                                  {late(3.3), sound(kPanel)},
@@ -137,7 +133,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
                                  {late(4.0), sound("rub the iodine now.mp3")},
                                  {late(4.0), "cotton offered"},
                                  {late(4.5), "panel in"},
-                                 {early(5.0), "input on"}}));
+                                 {5.0, "input on"}}));
 
     // 3: the pool rubbed in: 88 rubs take it from 255 to 79, the next contact ends the step.
     rubIodine(game, 88);
@@ -147,7 +143,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     ASSERT_TRUE(waitForSound(game, "MAKE A MARK .mp3", 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 3 done",
-                                {{early(1.0), "input on"},
+                                {{1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), sound("MAKE A MARK .mp3")},
                                  {late(2.0), "marker offered"},
@@ -159,7 +155,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     ASSERT_TRUE(waitForSound(game, "lets make an incision.mp3", 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 4 done",
-                                {{early(1.0), "input on"},
+                                {{1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), sound("lets make an incision.mp3")},
                                  {late(2.0), "cutter offered"},
@@ -179,7 +175,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
         game.waitUntil([&] { return timeline.timeOf("connector offered").has_value(); }, 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 5 done",
-                                {{early(1.0), "input on"},
+                                {{1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), "connector offered"},
                                  {late(2.5), "panel in"},
@@ -210,7 +206,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
                                 {{0, sound("scissor cut.mp3")},
                                  {late(1.2), sound(kPanel)},
                                  {late(2.2), "old heart waiting"},
-                                 {early(3.0), "input on"}}));
+                                 {3.0, "input on"}}));
     oldHeartToPlate(game);
     ASSERT_TRUE(waitForSound(game, "PLACE THE NEW HEART .mp3", 3));
     game.advance(1.6);
@@ -220,7 +216,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
                                  {late(2.0), sound("PLACE THE NEW HEART .mp3")},
                                  {late(2.0), "new heart offered"},
                                  {late(2.5), "panel in"},
-                                 {early(3.0), "input on"}}));
+                                 {3.0, "input on"}}));
 
     // 9: the new heart into the chest, the popup and its three wires.
     newHeartIn(game);
@@ -229,7 +225,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     EXPECT_TRUE(wire_pop);
     game.advance(1.1);
     EXPECT_TRUE(followsTimeline(timeline, sound("New heart put.mp3"),
-                                {{0, sound("MATCH THE COLOR .mp3")}, {early(1.0), "input on"}}));
+                                {{0, sound("MATCH THE COLOR .mp3")}, {1.0, "input on"}}));
     joinWires(game);
     EXPECT_EQ(popup->getJoinedCount(), 3);
     ASSERT_TRUE(waitForSound(game, "NOW LET'S CHECK IF THE HEART FUNCTIONING WELL.mp3", 3));
@@ -248,7 +244,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     shockHeart(game);
     ASSERT_TRUE(game.waitUntil([&] { return timeline.timeOf("closing taps").has_value(); }, 6));
     EXPECT_TRUE(followsTimeline(timeline, "step 10 done",
-                                {{early(1.0), "input on"},
+                                {{1.0, "input on"},
                                  {2.0, sound("Electric Shock.mp3")},
                                  {4.5, sound("heart beat.mp3")},
                                  {4.5, sound("close them up properly  and you are done.mp3")},
@@ -271,7 +267,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 12 done",
                                 {{late(1.0), sound(kPanel)},
-                                 {early(2.0), "input on"},
+                                 {2.0, "input on"},
                                  {late(2.0), sound("APPLY SOME GEL .mp3")},
                                  {late(2.0), "gel offered"},
                                  {late(2.5), "panel in"}}));
@@ -284,7 +280,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
                                  {late(3.5), sound("USE SOME COTTON .mp3")},
                                  {late(3.5), "gel cotton offered"},
                                  {late(4.0), "panel in"},
-                                 {early(5.0), "input on"}}));
+                                 {5.0, "input on"}}));
     rubGel(game, 88);
     game.advance(1.1);
     EXPECT_EQ(surgery->getCurrentStep(), 0);
@@ -294,11 +290,11 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     EXPECT_TRUE(followsTimeline(
         timeline, "step 14 done",
         {{late(1.0), sound(kPanel)},
-         {early(2.0), "input on"},
+         {2.0, "input on"},
          {late(2.0), sound("THE HEART SURGERY IS DONE YOU DONE A FANTASTIC JOB .mp3")},
          {late(2.0), sound("PhaseCompleted.mp3")},
          {late(2.0), "popup shown"},
-         {late(2.0) + early(1.0), "input on"}}));
+         {late(2.0) + 1.0, "input on"}}));
     welldone* done = game.find<welldone>();
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->getParent(), surgery);
