@@ -330,4 +330,56 @@ TEST(LevelFiveWrongMoves, ThePaddlesLeavingAfterTheShockCannotBeTakenAgain) {
     EXPECT_EQ(timesHeard(game, "Electric Shock.mp3"), 1);
 }
 
+// After the cotton the step's 1.0 s block ends on the frame the panel change starts, so input is
+// on while the panel is out and coming back. A touch on the empty panel picks nothing up; the
+// marker taken from the returning panel still draws the line, and the level goes on.
+TEST(LevelFiveWrongMoves, TouchesDuringTheOpenPanelChangeKeepTheLevelPlayable) {
+    GameHarness game;
+    Phase5_HeartSurgery* surgery = toStep(game, 3);
+    ASSERT_NE(surgery, nullptr);
+    const Layers l = layersOf(game);
+    engine::Node* panel = surgerytest::spriteWith(game, "Panel_plate.png")->getParent();
+    rubIodine(game);
+    ASSERT_TRUE(game.waitUntil([&] { return surgery->getCurrentStep() == 4; }, 1));
+    const int taps = timesHeard(game, "tap button.mp3");
+    EXPECT_FALSE(inputOn());
+
+    // 1.6 s on: the panel is out with every tool parked, and input is on.
+    game.advance(1.6);
+    ASSERT_TRUE(inputOn());
+    EXPECT_GT(panel->getPositionX(), 700);
+    game.tap(l.inScene(450, 300));
+    game.tap(l.inScene(350, 200));
+    game.advance(0.1);
+    EXPECT_EQ(surgery->getToolInHand(), Phase5_HeartSurgery::kNothing);
+    EXPECT_EQ(surgery->getCurrentStep(), 4);
+    EXPECT_EQ(timesHeard(game, "tap button.mp3"), taps);
+
+    // 2.2 s on: the marker is laid out and the panel is on its way back in.
+    game.advance(0.5);
+    ASSERT_EQ(surgery->getCurrentStep(), 0);
+    ASSERT_GT(panel->getPositionX(), 0);
+    ASSERT_LT(panel->getPositionX(), 768);
+    engine::Sprite* marker = panelSprite(game, "Panel_Marker.png");
+    ASSERT_NE(marker, nullptr);
+    const Vec2 grip = panel->convertToWorldSpace(marker->getPosition() - Vec2(30, 60));
+    game.touchDown(grip);
+    game.advance(0.1);
+    EXPECT_EQ(surgery->getToolInHand(), Phase5_HeartSurgery::kMarker);
+    game.touchMove(l.inScene(503, 1040));
+    for (int i = 1; i <= 40; ++i) {
+        game.touchMove(l.inScene(503, 1040.0f - 12 * i));
+    }
+    game.touchUp(l.inScene(503, 560));
+    ASSERT_TRUE(game.waitUntil([&] { return surgery->getCurrentStep() == 5; }, 1));
+
+    // The line drawn while the first change was still running: the cutter comes on a panel back
+    // in place, and the cut finishes the step.
+    ASSERT_TRUE(waitForNextStep(game, surgery));
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(panelSprite(game, "Use_Cutter_10.png")->getPosition(), Vec2(485, 347));
+    EXPECT_TRUE(playStep(game, surgery, 5));
+    EXPECT_EQ(panelSprite(game, "connector.png")->getPosition(), Vec2(381, 123));
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ constexpr double late(double seconds) {
 }
 // A 0.41 s "liquid drop.mp3" ends on the frame that reaches it: 25 frames.
 constexpr double kDrop = 25 * kFrame;
+
+// Input, on `from` seconds after the anchor, is not switched off again up to `to` seconds after
+// it. A step's own 1.0 s block ends in the frame its panel change starts; timers run after the
+// actions there, so input stays on through that change.
+testing::AssertionResult inputStaysOn(const Timeline& timeline, const std::string& anchor,
+                                      double from, double to) {
+    const std::optional<double> at = timeline.timeOf(anchor);
+    if (!at) {
+        return testing::AssertionFailure() << "\"" << anchor << "\" was never recorded";
+    }
+    const std::optional<double> off = timeline.timeAfter("input off", *at + from);
+    if (off && *off <= *at + to + kFrame / 2) {
+        return testing::AssertionFailure() << "input went off at " << *off << " (\"" << anchor
+                                           << "\" + " << *off - *at << " s)";
+    }
+    return testing::AssertionSuccess();
+}
 
 // The `nth` (from 0) sprite of the running scene showing `file` whose parent is `parent`.
 engine::Sprite* spriteIn(GameHarness& game, const std::string& file, const engine::Node* parent,
@@ -63,6 +81,7 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     Timeline timeline(game);
     harness::SceneSequence sequence(game);
     timeline.watch("input on", inputOn);
+    timeline.watch("input off", [] { return !inputOn(); });
     Phase5_HeartSurgery* surgery = toSurgery(game);
     ASSERT_NE(surgery, nullptr);
     const engine::RefPtr<Phase5_HeartSurgery> heldScene(surgery);
@@ -143,24 +162,27 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
     ASSERT_TRUE(waitForSound(game, "MAKE A MARK .mp3", 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 3 done",
-                                {{1.0, "input on"},
+                                {{0, "input off"},
+                                 {1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), sound("MAKE A MARK .mp3")},
                                  {late(2.0), "marker offered"},
-                                 {late(2.5), "panel in"},
-                                 {late(3.5), "input on"}}));
+                                 {late(2.5), "panel in"}}));
+    // The panel change starts on the frame the step's block ends, so input is on throughout it.
+    EXPECT_TRUE(inputStaysOn(timeline, "step 3 done", 1.0, late(3.5)));
 
     // 4: the line drawn; 5: the cutter picker and the cut.
     drawLine(game);
     ASSERT_TRUE(waitForSound(game, "lets make an incision.mp3", 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 4 done",
-                                {{1.0, "input on"},
+                                {{0, "input off"},
+                                 {1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), sound("lets make an incision.mp3")},
                                  {late(2.0), "cutter offered"},
-                                 {late(2.5), "panel in"},
-                                 {late(3.5), "input on"}}));
+                                 {late(2.5), "panel in"}}));
+    EXPECT_TRUE(inputStaysOn(timeline, "step 4 done", 1.0, late(3.5)));
     cutterToLine(game);
     game.advance(0.6);
     ASSERT_EQ(surgery->getPickerOpen(), 2);
@@ -175,11 +197,12 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
         game.waitUntil([&] { return timeline.timeOf("connector offered").has_value(); }, 3));
     game.advance(1.6);
     EXPECT_TRUE(followsTimeline(timeline, "step 5 done",
-                                {{1.0, "input on"},
+                                {{0, "input off"},
+                                 {1.0, "input on"},
                                  {late(1.0), sound(kPanel)},
                                  {late(2.0), "connector offered"},
-                                 {late(2.5), "panel in"},
-                                 {late(3.5), "input on"}}));
+                                 {late(2.5), "panel in"}}));
+    EXPECT_TRUE(inputStaysOn(timeline, "step 5 done", 1.0, late(3.5)));
 
     // 6: the spreader placed and opened with four taps.
     placeConnector(game);
@@ -292,8 +315,10 @@ TEST(LevelFive, PlaysFromTheFifthTileThroughFifteenStepsToLevelSix) {
         {{late(1.0), sound(kPanel)},
          {2.0, "input on"},
          {late(2.0), sound("THE HEART SURGERY IS DONE YOU DONE A FANTASTIC JOB .mp3")},
-         {late(2.0), sound("PhaseCompleted.mp3")},
+         {late(2.0), "input off"},
          {late(2.0), "popup shown"},
+         // The phase burst's 0 s timer, set in that frame, fires on the next.
+         {late(2.0) + kFrame, sound("PhaseCompleted.mp3")},
          {late(2.0) + 1.0, "input on"}}));
     welldone* done = game.find<welldone>();
     ASSERT_NE(done, nullptr);
