@@ -41,6 +41,15 @@ bool HospitalScene::leaveToHub() {
     return leaveTo(Hospital_MainView::createScene());
 }
 
+void HospitalScene::placeSqueezed() {
+    setPositionY(100);
+    setPositionX(-128);
+    setScale(0.8f);
+    if (isIphone5) {
+        setScaleY(0.64f);
+    }
+}
+
 void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, float scale) {
     const auto add = [this, y, scale](const char* file, float x) {
         Sprite* button = Sprite::create(file);

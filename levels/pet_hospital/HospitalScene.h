@@ -25,6 +25,9 @@ protected:
     // The hub, replacing this scene without a transition.
     bool leaveToHub();
 
+    // The hub's placement, shared by most stations: moved left and up and shrunk, and squeezed
+    // further in the tall layout.
+    void placeSqueezed();
     // The three top buttons at height `y`, at z 5 and scale `scale`.
     void addTopBar(float levelX, float prevX, float nextX, float y, float scale);
     // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when a

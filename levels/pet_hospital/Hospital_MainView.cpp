@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/pet_hospital/HUDLayer.h"
+#include "levels/pet_hospital/Hospital_FeverView.h"
 #include "levels/pet_hospital/Hospital_TailView.h"
 #include "levels/pet_hospital/Hospital_TeethView.h"
 #include "toolkit/HintAnimation.h"
@@ -49,6 +50,8 @@ Scene* stationScene(int station) {
             return Hospital_TeethView::createScene();
         case 3:
             return Hospital_TailView::createScene();
+        case 4:
+            return Hospital_FeverView::createScene();
         default:
             return nullptr;
     }
@@ -152,12 +155,9 @@ bool Hospital_MainView::init() {
     createKeyListener(2.0f);
     createTouchListener();
 
-    setPositionY(100);
-    setPositionX(-128);
-    setScale(0.8f);
+    placeSqueezed();
     background->setScale(1.26f);
     if (isIphone5) {
-        setScaleY(0.64f);
         background->setScaleY(1.7f);
     }
     return true;

@@ -102,13 +102,10 @@ bool Hospital_TeethView::init() {
     createTouchListener();
     scheduleUpdate();
 
-    setPositionY(100);
-    setPositionX(-128);
-    setScale(0.8f);
+    placeSqueezed();
     background->setScale(1.26f);
     toolPanel->setScale(1.26f);
     if (isIphone5) {
-        setScaleY(0.64f);
         background->setScaleY(1.56f);
         toolPanel->setScaleY(1.56f);
     }

@@ -7,7 +7,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/sprites/Sprite.h"
+#include "levels/pet_hospital/Hospital_FeverView.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "levels/pet_hospital/Hospital_TailView.h"
 #include "levels/pet_hospital/Hospital_TeethView.h"
@@ -243,3 +245,68 @@ inline void playOpenTasks(GameHarness& game, Hospital_TeethView* view) {
 }
 
 }  // namespace levelsix::teeth
+
+namespace levelsix::fever {
+
+// A tool taken from the panel to where its box meets `target`, with the hand `offset` from
+// the finger; one move, then the finger is lifted.
+inline void bring(GameHarness& game, Hospital_FeverView* view, int tool, Vec2 target, Vec2 offset) {
+    strokeIn(game, view, {view->tool(tool)->getPosition(), target - offset});
+}
+
+// Thermometer, ice bag and three pills: page 1, up to the page change.
+inline void playFirstPage(GameHarness& game, Hospital_FeverView* view) {
+    bring(game, view, Hospital_FeverView::kThermometer, view->mouth(), Vec2(-50, 80));
+    game.advance(3.4);
+    bring(game, view, Hospital_FeverView::kIceBag, view->iceBagTarget(), Vec2(0, 80));
+    game.advance(3.4);
+    for (int pill = 0; pill < 3; ++pill) {
+        bring(game, view, Hospital_FeverView::kPills, view->mouth(), Vec2(0, 80));
+        game.advance(0.6);
+    }
+    game.advance(1.0);
+}
+
+inline void dropEyes(GameHarness& game, Hospital_FeverView* view) {
+    for (int eye = 0; eye < 2; ++eye) {
+        bring(game, view, Hospital_FeverView::kEyeDrops, view->eye(eye), Vec2(0, -80));
+        game.advance(2.2);
+    }
+}
+
+// From alpha 1 a pimple takes 81 steps of 0.01 and one more move to clear.
+inline constexpr int kMovesPerPimple = 82;
+
+// The cream's mark rides 50 left of and 150 above the finger.
+inline void creamPimples(GameHarness& game, Hospital_FeverView* view, int moves = kMovesPerPimple) {
+    game.touchDown(onScreen(view, view->tool(Hospital_FeverView::kCream)->getPosition()));
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 at = view->pimple(k) + Vec2(50, -150);
+        for (int m = 0; m < moves; ++m) {
+            game.touchMove(onScreen(view, at + Vec2(0, static_cast<float>(m % 2))));
+        }
+    }
+    game.touchUp(onScreen(view, view->pimple(3)));
+    game.advance(0.6);
+}
+
+inline Vec2 germOnScreen(Hospital_FeverView* view, int k) {
+    return view->germLayer()->convertToWorldSpace(view->germSprite(k)->getPosition() +
+                                                  Vec2(200, -270));
+}
+
+// The laser tool onto the germ mark opens the view; the laser gun then sweeps each germ 49
+// times, following it as it runs.
+inline void laserGerms(GameHarness& game, Hospital_FeverView* view) {
+    bring(game, view, Hospital_FeverView::kLaserTool, view->germMark(), Vec2(0, 80));
+    game.advance(0.6);
+    game.touchDown(onScreen(view, Vec2(742, 22)));
+    for (int k = 0; k < 4; ++k) {
+        for (int m = 0; m < 60 && view->germHitsOf(k) <= 50; ++m) {
+            game.touchMove(germOnScreen(view, k));
+        }
+    }
+    game.touchUp(onScreen(view, Vec2(742, 22)));
+}
+
+}  // namespace levelsix::fever

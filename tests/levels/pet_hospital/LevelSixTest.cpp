@@ -2,6 +2,7 @@
 
 #include "app/GameGlobals.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/ProgressTimer.h"
 #include "levels/pet_hospital/HUDLayer.h"
 #include "tests/harness/Timeline.h"
 #include "tests/levels/pet_hospital/LevelSixRoad.h"
@@ -37,6 +38,23 @@ TEST(LevelSixTail, PlaysToItsEndAndReturnsToANewHub) {
     strokeIn(game, view, {view->tool(3)->getPosition(), {400, 600}});
     game.advance(3.0);
     EXPECT_TRUE(Is_Hospital_View_Done[3]);
+    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+}
+
+TEST(LevelSixFever, PlaysToItsEnd) {
+    GameHarness game;
+    auto* view = openDirect<Hospital_FeverView>(game);
+    ASSERT_NE(view, nullptr);
+    game.advance(1.0);
+    fever::playFirstPage(game, view);
+    EXPECT_EQ(view->step(), 3);
+    EXPECT_EQ(view->gauge()->getPercentage(), 0);
+    fever::dropEyes(game, view);
+    fever::creamPimples(game, view);
+    EXPECT_EQ(view->treatments(), 5);
+    fever::laserGerms(game, view);
+    game.advance(2.0);
+    EXPECT_TRUE(Is_Hospital_View_Done[4]);
     EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
 }
 
