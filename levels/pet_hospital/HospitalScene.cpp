@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "toolkit/SoundHelpers.h"
@@ -48,6 +49,17 @@ void HospitalScene::placeSqueezed() {
     if (isIphone5) {
         setScaleY(0.64f);
     }
+}
+
+ProgressTimer* HospitalScene::addRisingBar(Sprite* frame, const char* picture) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create(picture));
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setMidpoint(Vec2(0, 0));
+    bar->setBarChangeRate(Vec2(0, 1));
+    bar->setPercentage(0);
+    bar->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    frame->addChild(bar);
+    return bar;
 }
 
 void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, float scale) {

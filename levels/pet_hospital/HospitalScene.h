@@ -3,6 +3,7 @@
 #include "app/ShellLayer.h"
 
 namespace engine {
+class ProgressTimer;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -28,6 +29,8 @@ protected:
     // The hub's placement, shared by most stations: moved left and up and shrunk, and squeezed
     // further in the tall layout.
     void placeSqueezed();
+    // An empty bar of the picture that fills upwards, centred in its frame.
+    static engine::ProgressTimer* addRisingBar(engine::Sprite* frame, const char* picture);
     // The three top buttons at height `y`, at z 5 and scale `scale`.
     void addTopBar(float levelX, float prevX, float nextX, float y, float scale);
     // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when a

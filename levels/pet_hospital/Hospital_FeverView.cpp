@@ -130,13 +130,7 @@ void Hospital_FeverView::buildGauge() {
     gaugeFrame = createSprite(this, "FeverView_Progress_Part2.png", shape::design(105, 405));
     const Size size = gaugeFrame->getContentSize();
     const Vec2 centre(size.width / 2, size.height / 2);
-    gaugeBar = ProgressTimer::create(Sprite::create("FeverView_Progress_Part3.png"));
-    gaugeBar->setType(ProgressTimer::Type::BAR);
-    gaugeBar->setMidpoint(Vec2(0, 0));
-    gaugeBar->setBarChangeRate(Vec2(0, 1));
-    gaugeBar->setPercentage(0);
-    gaugeBar->setPosition(centre);
-    gaugeFrame->addChild(gaugeBar);
+    gaugeBar = addRisingBar(gaugeFrame, "FeverView_Progress_Part3.png");
     gaugeCover = createSprite(gaugeFrame, "FeverView_Progress_Part1.png", centre);
     gaugeFrame->setScale(0);
 }

@@ -18,6 +18,7 @@
 #include "levels/pet_hospital/Hospital_FeverView.h"
 #include "levels/pet_hospital/Hospital_TailView.h"
 #include "levels/pet_hospital/Hospital_TeethView.h"
+#include "levels/pet_hospital/Hospital_XrayMachineView.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SkeletonHelpers.h"
@@ -48,6 +49,8 @@ Scene* stationScene(int station) {
     switch (station) {
         case 1:
             return Hospital_TeethView::createScene();
+        case 2:
+            return Hospital_XrayMachineView::createScene();
         case 3:
             return Hospital_TailView::createScene();
         case 4:

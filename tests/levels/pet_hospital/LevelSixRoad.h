@@ -13,6 +13,8 @@
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "levels/pet_hospital/Hospital_TailView.h"
 #include "levels/pet_hospital/Hospital_TeethView.h"
+#include "levels/pet_hospital/Hospital_XrayMachineView.h"
+#include "levels/pet_hospital/Hospital_XrayView.h"
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/LevelRoad.h"
@@ -310,3 +312,35 @@ inline void laserGerms(GameHarness& game, Hospital_FeverView* view) {
 }
 
 }  // namespace levelsix::fever
+
+namespace levelsix::xray {
+
+inline Vec2 centreIn(const engine::Sprite* sprite) {
+    const engine::Rect box = sprite->getBoundingBox();
+    return Vec2(box.getMidX(), box.getMidY());
+}
+
+// Film out, then the switch; the bone scene follows 3.6 s later through a 0.6 s round fade.
+inline Hospital_XrayView* exposeToBones(GameHarness& game, Hospital_XrayMachineView* machine) {
+    shellroad::tapIn(game, machine, centreIn(machine->filmSprite()));
+    game.advance(1.1);
+    shellroad::tapIn(game, machine, centreIn(machine->switchSprite()));
+    return shellroad::waitFor<Hospital_XrayView>(game, 5);
+}
+
+// A point of row's hit area that no earlier row covers: the rings of the ears, the face and the
+// hand, the centres of the body bones.
+inline Vec2 bonePoint(Hospital_XrayView* view, int row) {
+    static constexpr int kRings[4] = {0, 1, 2, 3};
+    return row < 4 ? view->ring(kRings[row])->getPosition() : view->bone(row)->getPosition();
+}
+
+// Five taps a bone, each after the last one's 0.4 s bounce.
+inline void setBone(GameHarness& game, Hospital_XrayView* view, int row, int taps = 5) {
+    for (int tap = 0; tap < taps; ++tap) {
+        shellroad::tapIn(game, view, bonePoint(view, row));
+        game.advance(0.45);
+    }
+}
+
+}  // namespace levelsix::xray

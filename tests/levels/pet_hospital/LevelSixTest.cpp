@@ -58,6 +58,23 @@ TEST(LevelSixFever, PlaysToItsEnd) {
     EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
 }
 
+TEST(LevelSixXray, PlaysToItsEnd) {
+    GameHarness game;
+    auto* machine = openDirect<Hospital_XrayMachineView>(game);
+    ASSERT_NE(machine, nullptr);
+    game.advance(0.5);
+    Hospital_XrayView* view = xray::exposeToBones(game, machine);
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < Hospital_XrayView::kBrokenBones; ++row) {
+        xray::setBone(game, view, row);
+        EXPECT_EQ(view->bone(row)->getOpacity(), 250) << row;
+    }
+    EXPECT_EQ(view->repairsCounted(), 9);
+    game.advance(3.2);
+    EXPECT_TRUE(Is_Hospital_View_Done[2]);
+    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+}
+
 class LevelSixTeeth : public testing::TestWithParam<uint32_t> {};
 TEST_P(LevelSixTeeth, PlaysItsOpenTasksToItsEnd) {
     GameHarness::Options options;
