@@ -30,6 +30,8 @@ public:
     HUDLayer* catLayerNow() const { return catLayer; }
     engine::Sprite* icon(int station) const { return stationIcon[station]; }
     engine::Sprite* panel() const { return stationPanel; }
+    engine::Sprite* bubble() const { return speechBubble; }
+    HintAnimation* hint() const { return hintLayer; }
     bool cameBackFromXray() const { return xrayReturned; }
 
 protected:

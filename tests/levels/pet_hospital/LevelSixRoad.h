@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,71 @@ namespace levelsix {
 using engine::Vec2;
 using harness::GameHarness;
 using shellroad::onScreen;
+
+// Every touch of the hospital's roads goes through these, so that a run can be written down as
+// a host script: the frames between two touches become a wait.
+class InputLog {
+public:
+    explicit InputLog(GameHarness& game)
+        : game_(game), observer_(game.addFrameObserver([this] { ++frames_; })) {}
+    ~InputLog() { game_.removeFrameObserver(observer_); }
+    InputLog(const InputLog&) = delete;
+    InputLog& operator=(const InputLog&) = delete;
+
+    // Before an input: the frames run since the last one, then the input itself.
+    void note(const char* what, Vec2 at) {
+        char line[96];
+        if (frames_ > 0) {
+            std::snprintf(line, sizeof line, "wait %.6f", frames_ / 60.0);
+            lines_.emplace_back(line);
+        }
+        std::snprintf(line, sizeof line, "%s %.4f %.4f", what, at.x, at.y);
+        lines_.emplace_back(line);
+    }
+    // After it: the frames the input stepped belong to it.
+    void done() { frames_ = 0; }
+    // The frames run since the last input.
+    void flush() {
+        note("", Vec2());
+        lines_.pop_back();
+        frames_ = 0;
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    static InputLog*& current() {
+        static InputLog* log = nullptr;
+        return log;
+    }
+
+private:
+    GameHarness& game_;
+    int observer_;
+    int frames_ = 0;
+    std::vector<std::string> lines_;
+};
+
+inline void input(const char* what, Vec2 at, const std::function<void()>& act) {
+    InputLog* log = InputLog::current();
+    if (log) {
+        log->note(what, at);
+    }
+    act();
+    if (log) {
+        log->done();
+    }
+}
+inline void down(GameHarness& game, Vec2 at) {
+    input("down", at, [&] { game.touchDown(at); });
+}
+inline void move(GameHarness& game, Vec2 at) {
+    input("move", at, [&] { game.touchMove(at); });
+}
+inline void up(GameHarness& game, Vec2 at) {
+    input("up", at, [&] { game.touchUp(at); });
+}
+inline void tap(GameHarness& game, Vec2 at) {
+    input("tap", at, [&] { game.tap(at); });
+}
 
 inline bool inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
@@ -63,17 +130,17 @@ inline Vec2 iconOnScreen(Hospital_MainView* hub, int station) {
 }
 
 inline void tapIcon(GameHarness& game, Hospital_MainView* hub, int station) {
-    game.tap(iconOnScreen(hub, station));
+    tap(game, iconOnScreen(hub, station));
 }
 
 // A finger put down on one layer point, taken through the others one move each, and lifted at
 // the last.
 inline void strokeIn(GameHarness& game, engine::Node* layer, const std::vector<Vec2>& points) {
-    game.touchDown(onScreen(layer, points.front()));
+    down(game, onScreen(layer, points.front()));
     for (size_t i = 1; i < points.size(); ++i) {
-        game.touchMove(onScreen(layer, points[i]));
+        move(game, onScreen(layer, points[i]));
     }
-    game.touchUp(onScreen(layer, points.back()));
+    up(game, onScreen(layer, points.back()));
 }
 
 // The tail station.
@@ -102,11 +169,11 @@ inline Vec2 rubPoint(Hospital_TailView* view, int k) {
 inline void pullPieces(GameHarness& game, Hospital_TailView* view) {
     for (int k = 1; k <= Hospital_TailView::kPieces; ++k) {
         const Vec2 home = view->tool(Hospital_TailView::kTweezers)->getPosition();
-        game.touchDown(onScreen(view, home));
+        down(game, onScreen(view, home));
         game.advance(0.35);
-        game.touchMove(onScreen(view, gripPoint(view, k)));
-        game.touchMove(onScreen(view, trayPoint(view)));
-        game.touchUp(onScreen(view, trayPoint(view)));
+        move(game, onScreen(view, gripPoint(view, k)));
+        move(game, onScreen(view, trayPoint(view)));
+        up(game, onScreen(view, trayPoint(view)));
         game.advance(0.3);
     }
 }
@@ -114,12 +181,12 @@ inline void pullPieces(GameHarness& game, Hospital_TailView* view) {
 // `moves` rubbing moves of the cotton over wound k.
 inline void rub(GameHarness& game, Hospital_TailView* view, int k, int moves) {
     const Vec2 home = view->tool(Hospital_TailView::kCotton)->getPosition();
-    game.touchDown(onScreen(view, home));
+    down(game, onScreen(view, home));
     // The tail wags: the finger follows the wound.
     for (int i = 0; i < moves; ++i) {
-        game.touchMove(onScreen(view, rubPoint(view, k) + Vec2(0, static_cast<float>(i % 2))));
+        move(game, onScreen(view, rubPoint(view, k) + Vec2(0, static_cast<float>(i % 2))));
     }
-    game.touchUp(onScreen(view, rubPoint(view, k)));
+    up(game, onScreen(view, rubPoint(view, k)));
 }
 
 // A wound goes from 255 to 9 in 123 moves and to 0 on the next.
@@ -154,23 +221,23 @@ inline Vec2 fingerOn(Hospital_TeethView* view, int tool, const engine::Sprite* p
 // Picks the tool up and brings it into the mouth (the second move opens it).
 inline void takeIntoMouth(GameHarness& game, Hospital_TeethView* view, int tool,
                           const engine::Sprite* firstPart) {
-    game.touchDown(onScreen(view, view->tool(tool)->getPosition()));
-    game.touchMove(onScreen(view, fingerOn(view, tool, firstPart)));
-    game.touchMove(onScreen(view, fingerOn(view, tool, firstPart)));
+    down(game, onScreen(view, view->tool(tool)->getPosition()));
+    move(game, onScreen(view, fingerOn(view, tool, firstPart)));
+    move(game, onScreen(view, fingerOn(view, tool, firstPart)));
 }
 
 inline void lift(GameHarness& game, Hospital_TeethView* view) {
-    game.touchUp(onScreen(view, view->tool(Hospital_TeethView::kPlucker)->getPosition()));
+    up(game, onScreen(view, view->tool(Hospital_TeethView::kPlucker)->getPosition()));
     game.advance(0.3);
 }
 
 inline void pluckAll(GameHarness& game, Hospital_TeethView* view) {
     takeIntoMouth(game, view, Hospital_TeethView::kPlucker, view->dust(1));
     for (int i = 1; i <= 4; ++i) {
-        game.touchMove(onScreen(view, fingerOn(view, Hospital_TeethView::kPlucker, view->dust(i))));
+        move(game, onScreen(view, fingerOn(view, Hospital_TeethView::kPlucker, view->dust(i))));
         // The held piece drops on the next move; the next pluck waits for its fall.
-        game.touchMove(onScreen(
-            view, fingerOn(view, Hospital_TeethView::kPlucker, view->dust(i)) + Vec2(1, 0)));
+        move(game, onScreen(view, fingerOn(view, Hospital_TeethView::kPlucker, view->dust(i)) +
+                                      Vec2(1, 0)));
         game.advance(0.75);
     }
     lift(game, view);
@@ -182,9 +249,9 @@ inline void suckAll(GameHarness& game, Hospital_TeethView* view) {
     for (int i = 1; i <= 4; ++i) {
         const Vec2 start = fingerOn(view, Hospital_TeethView::kSuction, view->suction(i));
         const float step = i <= 2 ? 1.0f : -1.0f;
-        game.touchMove(onScreen(view, start));
+        move(game, onScreen(view, start));
         for (int m = 1; m <= 22; ++m) {
-            game.touchMove(onScreen(view, start + Vec2(0, step * static_cast<float>(m))));
+            move(game, onScreen(view, start + Vec2(0, step * static_cast<float>(m))));
         }
     }
     lift(game, view);
@@ -195,10 +262,10 @@ inline void pullBoth(GameHarness& game, Hospital_TeethView* view) {
     takeIntoMouth(game, view, Hospital_TeethView::kPliers, view->tooth(1));
     for (int i = 1; i <= 2; ++i) {
         const Vec2 start = fingerOn(view, Hospital_TeethView::kPliers, view->tooth(i));
-        game.touchMove(onScreen(view, start));
+        move(game, onScreen(view, start));
         const float step = i == 1 ? 1.0f : -1.0f;
         for (int m = 1; m <= 4; ++m) {
-            game.touchMove(onScreen(view, start + Vec2(0, step * static_cast<float>(m))));
+            move(game, onScreen(view, start + Vec2(0, step * static_cast<float>(m))));
         }
         game.advance(0.4);
     }
@@ -209,8 +276,7 @@ inline void pullBoth(GameHarness& game, Hospital_TeethView* view) {
 inline void drillAll(GameHarness& game, Hospital_TeethView* view) {
     takeIntoMouth(game, view, Hospital_TeethView::kDrill, view->drillHole(1));
     for (int i = 1; i <= 3; ++i) {
-        game.touchMove(
-            onScreen(view, fingerOn(view, Hospital_TeethView::kDrill, view->drillHole(i))));
+        move(game, onScreen(view, fingerOn(view, Hospital_TeethView::kDrill, view->drillHole(i))));
         game.frames(52);
     }
     lift(game, view);
@@ -223,7 +289,7 @@ inline void brushAll(GameHarness& game, Hospital_TeethView* view) {
         const Vec2 by = i == 2 ? Vec2(15, 0) : Vec2(0, 0);
         const Vec2 at = fingerOn(view, Hospital_TeethView::kBrush, view->stainSprite(i), by);
         for (int m = 0; m < 52; ++m) {
-            game.touchMove(onScreen(view, at + Vec2(0, static_cast<float>(m % 2))));
+            move(game, onScreen(view, at + Vec2(0, static_cast<float>(m % 2))));
         }
     }
     lift(game, view);
@@ -281,14 +347,14 @@ inline constexpr int kMovesPerPimple = 82;
 
 // The cream's mark rides 50 left of and 150 above the finger.
 inline void creamPimples(GameHarness& game, Hospital_FeverView* view, int moves = kMovesPerPimple) {
-    game.touchDown(onScreen(view, view->tool(Hospital_FeverView::kCream)->getPosition()));
+    down(game, onScreen(view, view->tool(Hospital_FeverView::kCream)->getPosition()));
     for (int k = 0; k < 4; ++k) {
         const Vec2 at = view->pimple(k) + Vec2(50, -150);
         for (int m = 0; m < moves; ++m) {
-            game.touchMove(onScreen(view, at + Vec2(0, static_cast<float>(m % 2))));
+            move(game, onScreen(view, at + Vec2(0, static_cast<float>(m % 2))));
         }
     }
-    game.touchUp(onScreen(view, view->pimple(3)));
+    up(game, onScreen(view, view->pimple(3)));
     game.advance(0.6);
 }
 
@@ -302,13 +368,13 @@ inline Vec2 germOnScreen(Hospital_FeverView* view, int k) {
 inline void laserGerms(GameHarness& game, Hospital_FeverView* view) {
     bring(game, view, Hospital_FeverView::kLaserTool, view->germMark(), Vec2(0, 80));
     game.advance(0.6);
-    game.touchDown(onScreen(view, Vec2(742, 22)));
+    down(game, onScreen(view, Vec2(742, 22)));
     for (int k = 0; k < 4; ++k) {
         for (int m = 0; m < 60 && view->germHitsOf(k) <= 50; ++m) {
-            game.touchMove(germOnScreen(view, k));
+            move(game, germOnScreen(view, k));
         }
     }
-    game.touchUp(onScreen(view, Vec2(742, 22)));
+    up(game, onScreen(view, Vec2(742, 22)));
 }
 
 }  // namespace levelsix::fever
@@ -322,23 +388,22 @@ inline Vec2 centreIn(const engine::Sprite* sprite) {
 
 // Film out, then the switch; the bone scene follows 3.6 s later through a 0.6 s round fade.
 inline Hospital_XrayView* exposeToBones(GameHarness& game, Hospital_XrayMachineView* machine) {
-    shellroad::tapIn(game, machine, centreIn(machine->filmSprite()));
+    tap(game, onScreen(machine, centreIn(machine->filmSprite())));
     game.advance(1.1);
-    shellroad::tapIn(game, machine, centreIn(machine->switchSprite()));
+    tap(game, onScreen(machine, centreIn(machine->switchSprite())));
     return shellroad::waitFor<Hospital_XrayView>(game, 5);
 }
 
 // A point of row's hit area that no earlier row covers: the rings of the ears, the face and the
 // hand, the centres of the body bones.
 inline Vec2 bonePoint(Hospital_XrayView* view, int row) {
-    static constexpr int kRings[4] = {0, 1, 2, 3};
-    return row < 4 ? view->ring(kRings[row])->getPosition() : view->bone(row)->getPosition();
+    return row < 4 ? view->ring(row)->getPosition() : view->bone(row)->getPosition();
 }
 
 // Five taps a bone, each after the last one's 0.4 s bounce.
 inline void setBone(GameHarness& game, Hospital_XrayView* view, int row, int taps = 5) {
-    for (int tap = 0; tap < taps; ++tap) {
-        shellroad::tapIn(game, view, bonePoint(view, row));
+    for (int t = 0; t < taps; ++t) {
+        tap(game, onScreen(view, bonePoint(view, row)));
         game.advance(0.45);
     }
 }

@@ -1,96 +1,178 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "app/LevelGlobals.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "levels/pet_hospital/HUDLayer.h"
 #include "tests/harness/Timeline.h"
 #include "tests/levels/pet_hospital/LevelSixRoad.h"
+#include "toolkit/HintAnimation.h"
 
 namespace {
 
+using harness::followsTimeline;
 using harness::GameHarness;
+using harness::scene;
+using harness::sound;
+using harness::Timeline;
 using namespace levelsix;
 
-// A station opened straight from the hub, for the station's own cases.
-template <class T>
-T* openDirect(GameHarness& game) {
-    Hospital_MainView* hub = toHub(game);
-    if (!hub)
-        return nullptr;
-    engine::Director::getInstance()->replaceScene(T::createScene());
-    return shellroad::waitFor<T>(game, 2);
+// The engine's frame rules, as they show against the Parts' times: a timer set during a frame's
+// input counts that frame already, and a scene change asked for during a frame's actions shows
+// from the next frame on.
+constexpr double kFrame = 1.0 / 60;
+
+// The hub's entrance: the panel slides in at 5.5 s for 0.5 s and the bubble grows for 0.2 s.
+void watchHub(Timeline& timeline, GameHarness& game) {
+    timeline.watch("panel in place", [&game] {
+        Hospital_MainView* hub = game.find<Hospital_MainView>();
+        return hub && hub->panel()->getNumberOfRunningActions() == 0;
+    });
+    timeline.watch("bubble grown", [&game] {
+        Hospital_MainView* hub = game.find<Hospital_MainView>();
+        return hub && hub->bubble()->getScaleX() > 0 &&
+               hub->bubble()->getNumberOfRunningActions() == 0;
+    });
+    timeline.watch("input on", [] { return inputOn(); });
 }
 
-TEST(LevelSixTail, PlaysToItsEndAndReturnsToANewHub) {
-    GameHarness game;
-    auto* view = openDirect<Hospital_TailView>(game);
+void playTail(GameHarness& game, Timeline& timeline) {
+    auto* view = shellroad::waitFor<Hospital_TailView>(game, 2);
     ASSERT_NE(view, nullptr);
-    game.advance(1.0);
+    timeline.watch("tail done", [] { return Is_Hospital_View_Done[3]; });
+    game.advance(0.8);
     tail::pullPieces(game, view);
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= Hospital_TailView::kPieces; ++k) {
         EXPECT_EQ(view->piece(k)->getTag(), 20) << k;
-    for (int k = 1; k <= 4; ++k) {
-        tail::rub(game, view, k, tail::kMovesPerWound);
-        EXPECT_EQ(view->woundSprite(k)->getOpacity(), 0) << k;
     }
-    game.advance(2.5);
-    strokeIn(game, view, {view->tool(3)->getPosition(), {400, 600}});
-    game.advance(3.0);
-    EXPECT_TRUE(Is_Hospital_View_Done[3]);
-    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+    for (int k = 1; k <= Hospital_TailView::kWounds; ++k) {
+        tail::rub(game, view, k, tail::kMovesPerWound);
+    }
+    // The panel change: input off for 1.2 s, the bandages in from 0.7 s to 1.2 s.
+    const double cleaned = game.now();
+    game.advance(1.3);
+    strokeIn(game, view, {view->tool(Hospital_TailView::kFirstBandage)->getPosition(), {400, 600}});
+    const double dressed = game.now();
+    EXPECT_FALSE(Is_Hospital_View_Done[3]);
+    ASSERT_NE(waitForHub(game, nullptr, 4), nullptr);
+    EXPECT_TRUE(followsTimeline(timeline, cleaned, {{1.2 - kFrame, "input on"}}));
+    EXPECT_TRUE(followsTimeline(timeline, dressed,
+                                {{0.3 - kFrame, sound("particle 1.mp3")},
+                                 {0.3, sound("Bandage Apply.mp3")},
+                                 {0.5, "tail done"},
+                                 {2.6, scene("Hospital_MainView")}}));
 }
 
-TEST(LevelSixFever, PlaysToItsEnd) {
-    GameHarness game;
-    auto* view = openDirect<Hospital_FeverView>(game);
+void playTeeth(GameHarness& game, Timeline& timeline) {
+    auto* view = shellroad::waitFor<Hospital_TeethView>(game, 2);
     ASSERT_NE(view, nullptr);
+    timeline.watch("teeth done", [view] { return view->isStationDone(); });
+    game.advance(1.0);
+    teeth::playOpenTasks(game, view);
+    ASSERT_TRUE(view->isStationDone());
+    ASSERT_NE(waitForHub(game, nullptr, 4), nullptr);
+    EXPECT_TRUE(followsTimeline(
+        timeline, "teeth done",
+        {{0.4 - kFrame, sound("PhaseCompleted.mp3")}, {2.6 + kFrame, scene("Hospital_MainView")}}));
+}
+
+void playFever(GameHarness& game, Timeline& timeline) {
+    auto* view = shellroad::waitFor<Hospital_FeverView>(game, 2);
+    ASSERT_NE(view, nullptr);
+    timeline.watch("page 2 offered", [view] {
+        return view->tool(Hospital_FeverView::kEyeDrops)->getScaleX() == 1.0f;
+    });
     game.advance(1.0);
     fever::playFirstPage(game, view);
-    EXPECT_EQ(view->step(), 3);
     EXPECT_EQ(view->gauge()->getPercentage(), 0);
     fever::dropEyes(game, view);
     fever::creamPimples(game, view);
     EXPECT_EQ(view->treatments(), 5);
     fever::laserGerms(game, view);
-    game.advance(2.0);
-    EXPECT_TRUE(Is_Hospital_View_Done[4]);
-    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+    ASSERT_NE(waitForHub(game, nullptr, 3), nullptr);
+    const std::string thermometer = sound("Cat_Fever_Sad_Open_Mouth_For_Thermometer.mp3");
+    EXPECT_TRUE(
+        followsTimeline(timeline, thermometer,
+                        {{0, sound("Thermometer Progress Bar.mp3")}, {3.3 - kFrame, "input on"}}));
+    EXPECT_TRUE(followsTimeline(timeline, sound("Pills put in Mouth.mp3"),
+                                {{0.5 - kFrame, "input on"}, {1.3, "page 2 offered"}}, 3));
+    EXPECT_TRUE(followsTimeline(
+        timeline, sound("Germs kill.mp3"),
+        {{0.5 - kFrame, sound("Cat_Happy_1.mp3")}, {1.5, scene("Hospital_MainView")}}, 4));
 }
 
-TEST(LevelSixXray, PlaysToItsEnd) {
-    GameHarness game;
-    auto* machine = openDirect<Hospital_XrayMachineView>(game);
+void playXray(GameHarness& game, Timeline& timeline) {
+    auto* machine = shellroad::waitFor<Hospital_XrayMachineView>(game, 2);
     ASSERT_NE(machine, nullptr);
     game.advance(0.5);
     Hospital_XrayView* view = xray::exposeToBones(game, machine);
     ASSERT_NE(view, nullptr);
     for (int row = 0; row < Hospital_XrayView::kBrokenBones; ++row) {
         xray::setBone(game, view, row);
-        EXPECT_EQ(view->bone(row)->getOpacity(), 250) << row;
     }
-    EXPECT_EQ(view->repairsCounted(), 9);
-    game.advance(3.2);
-    EXPECT_TRUE(Is_Hospital_View_Done[2]);
-    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+    Hospital_MainView* hub = waitForHub(game, nullptr, 4);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(waitForPanel(game, hub));
+    EXPECT_TRUE(followsTimeline(
+        timeline, sound("X-Ray Machine.mp3"),
+        {{2.0, sound("Cat_Sleep_Time_Sad2.mp3")}, {4.2 + kFrame, scene("Hospital_XrayView")}}));
+    EXPECT_TRUE(followsTimeline(
+        timeline, sound("X-Ray Progress Bar Move OK.mp3"),
+        {{1.0, sound("Cat_Happy_7.mp3")}, {3.0 + kFrame, scene("Hospital_MainView")}}, 9));
+    // Input stays off from the ending to the new hub's own switch, 2.0 s after it opened. The
+    // entrance's actions, made in the initialiser, take their first (empty) step in the scene's
+    // first frame.
+    EXPECT_TRUE(followsTimeline(timeline, scene("Hospital_MainView"),
+                                {{1.0, sound("")},
+                                 {2.0, "input on"},
+                                 {5.7 + kFrame, "bubble grown"},
+                                 {6.0 + kFrame, "panel in place"}}));
 }
 
-class LevelSixTeeth : public testing::TestWithParam<uint32_t> {};
-TEST_P(LevelSixTeeth, PlaysItsOpenTasksToItsEnd) {
-    GameHarness::Options options;
-    options.seed = GetParam();
-    GameHarness game(options);
-    auto* view = openDirect<Hospital_TeethView>(game);
-    ASSERT_NE(view, nullptr);
-    game.advance(1.0);
-    teeth::playOpenTasks(game, view);
-    for (int t = 1; t <= 5; ++t)
-        EXPECT_TRUE(view->isToolDone(t)) << t;
-    game.advance(3.0);
-    EXPECT_TRUE(Is_Hospital_View_Done[1]);
-    EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+// From the level select's sixth tile, the hub asks for a station at random; each is played to
+// its end as a child would, marks itself done and returns to a new hub, which asks again.
+TEST(LevelSix, PlaysEveryStationThroughTheHub) {
+    GameHarness game;
+    Hospital_MainView* hub = toHub(game);
+    ASSERT_NE(hub, nullptr);
+    std::set<int> played;
+    for (int visit = 0; visit < 12 && played.size() < 4; ++visit) {
+        Timeline timeline(game);
+        watchHub(timeline, game);
+        ASSERT_TRUE(waitForPanel(game, hub));
+        const int asked = Which_Hospital_Popup;
+        // A wrong icon makes the cat refuse and changes nothing.
+        tapIcon(game, hub, asked % 4 + 1);
+        game.advance(0.5);
+        EXPECT_EQ(harness::runningSceneClass(), "Hospital_MainView");
+        EXPECT_EQ(Which_Hospital_Popup, asked);
+
+        tapIcon(game, hub, asked);
+        switch (asked) {
+            case 1:
+                playTeeth(game, timeline);
+                break;
+            case 2:
+                playXray(game, timeline);
+                break;
+            case 3:
+                playTail(game, timeline);
+                break;
+            default:
+                playFever(game, timeline);
+                break;
+        }
+        EXPECT_TRUE(Is_Hospital_View_Done[asked]) << asked;
+        hub = game.find<Hospital_MainView>();
+        ASSERT_NE(hub, nullptr);
+        played.insert(asked);
+    }
+    EXPECT_EQ(played.size(), 4u);
+    EXPECT_EQ(RunningLevel, 6);
 }
-// Seed 1 leaves the suction and the brush open, seed 2 the plucker and the drill.
-INSTANTIATE_TEST_SUITE_P(Seeds, LevelSixTeeth, testing::Values(1u, 2u));
 
 }  // namespace
