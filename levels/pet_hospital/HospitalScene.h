@@ -17,7 +17,12 @@ public:
     void Touch_Disable();
     void EnabledKeyBack(float dt = 0) { EnableKeyBack(); }
 
+    // Open to tests.
     bool isLeaving() const { return leaving; }
+    engine::Sprite* levelButtonSprite() const { return levelButton; }
+    engine::Sprite* nextButtonSprite() const { return nextButton; }
+    engine::Sprite* prevButtonSprite() const { return prevButton; }
+    engine::Sprite* hubButtonSprite() const { return hubButton; }
 
 protected:
     // Replaces the running scene with `next` (a transition or a scene) unless this scene has

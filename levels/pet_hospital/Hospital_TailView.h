@@ -35,7 +35,6 @@ public:
     engine::Sprite* tool(int i) const { return panelTool[i]; }
     engine::Sprite* traySprite() const { return tray; }
     engine::Sprite* tailSprite() const { return tail; }
-    engine::Sprite* hub() const { return hubButton; }
     int toolInHandNow() const { return toolInHand; }
 
 protected:

@@ -44,7 +44,6 @@ public:
     engine::Sprite* tooth(int i) const { return badTooth[i]; }
     engine::Sprite* drillHole(int i) const { return drillSpot[i]; }
     engine::Sprite* stainSprite(int i) const { return stain[i]; }
-    engine::Sprite* hub() const { return hubButton; }
     HUDLayer* catLayerNow() const { return catLayer; }
 
 protected:

@@ -31,7 +31,6 @@ public:
     // Open to tests.
     engine::Sprite* filmSprite() const { return film; }
     engine::Sprite* switchSprite() const { return machineSwitch; }
-    engine::Sprite* hub() const { return hubButton; }
     HUDLayer* catLayerNow() const { return catLayer; }
 
 protected:

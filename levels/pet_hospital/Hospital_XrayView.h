@@ -38,7 +38,6 @@ public:
     engine::Sprite* ring(int index) const { return boneRings[index]; }
     engine::Sprite* switchSprite() const { return xraySwitch; }
     engine::ProgressTimer* bar() const { return progressBar; }
-    engine::Sprite* hub() const { return hubButton; }
     int repairsCounted() const { return repairs; }
 
 protected:
