@@ -100,8 +100,14 @@ inline bool inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
-// From launch through the level select's tile 6 to the hub.
+// From launch through the level select's tile 6 to the hub. The hospital's globals start as at
+// launch, whatever an earlier test of this process left in them.
 inline Hospital_MainView* toHub(GameHarness& game) {
+    for (bool& done : Is_Hospital_View_Done) {
+        done = false;
+    }
+    Which_Hospital_Popup = 1;
+    CurrentState.clear();
     return shellroad::roadTo<Hospital_MainView>(game, 6);
 }
 

@@ -30,9 +30,6 @@ T* openStation(GameHarness& game) {
     if (!toHub(game)) {
         return nullptr;
     }
-    for (int station = 1; station <= 4; ++station) {
-        Is_Hospital_View_Done[station] = false;
-    }
     engine::Director::getInstance()->replaceScene(T::createScene());
     return shellroad::waitFor<T>(game, 2);
 }
