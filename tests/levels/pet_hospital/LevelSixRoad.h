@@ -43,20 +43,20 @@ public:
 
     // Before an input: the frames run since the last one, then the input itself.
     void note(const char* what, Vec2 at) {
+        flush();
         char line[96];
-        if (frames_ > 0) {
-            std::snprintf(line, sizeof line, "wait %.6f", frames_ / 60.0);
-            lines_.emplace_back(line);
-        }
         std::snprintf(line, sizeof line, "%s %.4f %.4f", what, at.x, at.y);
         lines_.emplace_back(line);
     }
     // After it: the frames the input stepped belong to it.
     void done() { frames_ = 0; }
-    // The frames run since the last input.
+    // The frames run since the last input, as a last wait.
     void flush() {
-        note("", Vec2());
-        lines_.pop_back();
+        if (frames_ > 0) {
+            char line[32];
+            std::snprintf(line, sizeof line, "wait %.6f", frames_ / 60.0);
+            lines_.emplace_back(line);
+        }
         frames_ = 0;
     }
     const std::vector<std::string>& lines() const { return lines_; }

@@ -1,5 +1,9 @@
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +11,8 @@
 #include "app/LevelGlobals.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ProgressTimer.h"
+#include "host/core/Script.h"
+#include "host/core/ScriptRunner.h"
 #include "levels/pet_hospital/HUDLayer.h"
 #include "tests/harness/Timeline.h"
 #include "tests/levels/pet_hospital/LevelSixRoad.h"
@@ -133,11 +139,45 @@ void playXray(GameHarness& game, Timeline& timeline) {
                                  {6.0 + kFrame, "panel in place"}}));
 }
 
+// The host script of the level: its head leads from launch to the hub; what follows the marker is
+// this test's own input.
+const std::string kScriptFile = std::string(DOCTOR_SOURCE_DIR) + "/host/scripts/level6.txt";
+const std::string kMarker = "# ---- recorded from here on ----\n";
+
+std::string readScript() {
+    std::ifstream in(kScriptFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // From the level select's sixth tile, the hub asks for a station at random; each is played to
-// its end as a child would, marks itself done and returns to a new hub, which asks again.
+// its end as a child would, marks itself done and returns to a new hub, which asks again. The
+// road to the hub is the host script's, and the input from there on is the rest of that script.
 TEST(LevelSix, PlaysEveryStationThroughTheHub) {
     GameHarness game;
-    Hospital_MainView* hub = toHub(game);
+    for (bool& done : Is_Hospital_View_Done) {
+        done = false;
+    }
+    const std::string script = readScript();
+    const size_t marker = script.find(kMarker);
+    ASSERT_NE(marker, std::string::npos);
+    const std::string head = script.substr(0, marker + kMarker.size());
+    auto parsed = host::Script::parse(head);
+    ASSERT_TRUE(std::holds_alternative<host::Script>(parsed));
+    ASSERT_TRUE(host::ScriptRunner(game.runtime()).run(std::get<host::Script>(parsed)));
+    InputLog log(game);
+    InputLog::current() = &log;
+    Hospital_MainView* hub = shellroad::waitFor<Hospital_MainView>(game, 2);
     ASSERT_NE(hub, nullptr);
     std::set<int> played;
     for (int visit = 0; visit < 12 && played.size() < 4; ++visit) {
@@ -173,6 +213,18 @@ TEST(LevelSix, PlaysEveryStationThroughTheHub) {
     }
     EXPECT_EQ(played.size(), 4u);
     EXPECT_EQ(RunningLevel, 6);
+
+    log.flush();
+    InputLog::current() = nullptr;
+    if (std::getenv("DOCTOR_WRITE_LEVEL6_SCRIPT")) {
+        std::ofstream out(kScriptFile);
+        out << head;
+        for (const std::string& line : log.lines()) {
+            out << line << "\n";
+        }
+    }
+    EXPECT_EQ(linesOf(script.substr(marker + kMarker.size())), log.lines())
+        << "the host script no longer plays this test's road";
 }
 
 }  // namespace
