@@ -10,6 +10,7 @@
 #include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "levels/pet_hospital/HUDLayer.h"
 #include "tests/levels/pet_hospital/LevelSixRoad.h"
@@ -168,6 +169,47 @@ TEST(LevelSixXray, TheSwitchStartsTheTapsAgain) {
     EXPECT_EQ(view->repairsCounted(), 1);
 }
 
+// A top-bar tap while the tail's dressing runs out leaves for the level select only: the
+// station's own timed hand-over to the hub is not started on top of it.
+TEST(LevelSixTail, ATopBarTapDuringTheHandOverLeavesOnce) {
+    GameHarness game;
+    auto* view = openStation<Hospital_TailView>(game);
+    ASSERT_NE(view, nullptr);
+    game.advance(1.0);
+    for (int k = 1; k <= Hospital_TailView::kWounds; ++k) {
+        tail::rub(game, view, k, tail::kMovesPerWound);
+    }
+    game.advance(1.3);
+    strokeIn(game, view, {view->tool(Hospital_TailView::kFirstBandage)->getPosition(), {400, 600}});
+    game.advance(1.1);
+    const std::string from = harness::runningSceneClass();
+    SceneSequence sequence(game);
+    game.step();
+    tap(game, view->convertToWorldSpace(view->levelButtonSprite()->getPosition()));
+    game.advance(3.0);
+    EXPECT_EQ(sequence.scenes(), (std::vector<std::string>{from, "Level_screen"}));
+}
+
+// The teeth station blocks no input before its hand-over: a top-bar tap then leaves once.
+TEST(LevelSixTeethTasks, ATopBarTapDuringTheHandOverLeavesOnce) {
+    GameHarness::Options options;
+    options.seed = 2;
+    GameHarness game(options);
+    auto* view = openStation<Hospital_TeethView>(game);
+    ASSERT_NE(view, nullptr);
+    game.advance(1.0);
+    teeth::playOpenTasks(game, view);
+    ASSERT_TRUE(view->isStationDone());
+    game.advance(1.5);
+    const std::string from = harness::runningSceneClass();
+    SceneSequence sequence(game);
+    game.step();
+    tap(game, view->convertToWorldSpace(view->nextButtonSprite()->getPosition()));
+    game.advance(3.0);
+    EXPECT_EQ(sequence.scenes(), (std::vector<std::string>{from, "LoadingScene"}));
+    EXPECT_EQ(RunningLevel, 7);
+}
+
 // From 255 a wound takes 123 rubbing moves to reach 9 and bursts on the 124th.
 TEST(LevelSixTail, AWoundClearsOnItsHundredAndTwentyFourthMove) {
     GameHarness game;
@@ -198,6 +240,10 @@ TEST(LevelSixFever, APimpleClearsOnItsEightySecondMove) {
     move(game, onScreen(view, at));
     EXPECT_EQ(pimple->getColor().a, 0.0f);
     up(game, onScreen(view, at));
+    // Each of the 81 steps sprayed; the sprays go once they have run out.
+    EXPECT_GT(game.findAll<engine::ParticleSystemQuad>().size(), 50u);
+    game.advance(2.0);
+    EXPECT_LT(game.findAll<engine::ParticleSystemQuad>().size(), 5u);
 }
 
 // A first-page tool out of order is refused: the cat says no, the tool still follows the
