@@ -238,19 +238,3 @@ void HUDLayer::Navigation() {
     }
     Director::getInstance()->replaceScene(Hospital_MainView::createScene());
 }
-
-void HUDLayer::ChangePopup() {
-    HidePopup();
-    popup->setOpacity(kOff);
-    popup->runAction(FadeTo::create(7.0f, kOn));
-    unschedule(schedule_selector(HUDLayer::ShowPopup));
-    scheduleOnce(schedule_selector(HUDLayer::ShowPopup), 10.1f);
-    int flag = storedPopupFlag() + 1;
-    if (flag > 5) {
-        flag = 0;
-    }
-    UserDefault::getInstance()->setIntegerForKey("PopupFlag", flag);
-    UserDefault::getInstance()->flush();
-    popupIcon->setTexture(popupImages[flag]);
-    setCurrentState(flag == 1 ? "toilet" : flag == 2 ? "hungry" : "sad");
-}

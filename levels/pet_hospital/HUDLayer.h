@@ -29,7 +29,6 @@ public:
     static HUDLayer* create();
     static engine::Scene* createScene();
     bool init() override;
-    void update(float dt) override {}
 
     // The symptom of a station (1 teeth, 2 x-ray, 3 tail, 4 fever) on the cat.
     static void showInjury(engine::SkeletonAnimation* cat, int station);
@@ -40,7 +39,6 @@ public:
     void ShowPopup(float dt = 0);
     void HidePopup(float dt = 0);
     void Navigation();
-    void ChangePopup();
 
     // The mood machine.
     static void setCurrentState(const std::string& word);

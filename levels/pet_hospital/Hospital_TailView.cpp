@@ -75,8 +75,7 @@ bool Hospital_TailView::init() {
                          shape::design(kToolStart[i].x, kToolStart[i].y), 10);
     }
     tweezers = createSprite(this, "TailView_Use Tool1_Anim2.png", Vec2(20000, 20000), 10);
-    tray =
-        createSprite(this, "TailView_Tool_Tray.png", Vec2(325 * fx, 910 * fy + 500 + 2.6f * h), 0);
+    tray = createSprite(this, "TailView_Tool_Tray.png", trayOnScreen() + Vec2(0, 500), 0);
     heldPiece = createSprite(this, "TailView_Tool1_Injury1.png", shape::kParked, 0);
     bandageOnTail = Sprite::create("TailView_Tool3_Use1.png");
     bandageOnTail->setPosition(355, 174);
@@ -154,9 +153,7 @@ bool Hospital_TailView::onTouchesBegan(Touch* touch, Event*) {
         TapButtonSound();
         toolInHand = i;
         if (i == kTweezers) {
-            const float h = static_cast<float>(I5_Height);
-            tray->runAction(MoveTo::create(
-                0.3f, Vec2(325 * DesignFactors::x(), 910 * DesignFactors::y() + 2.6f * h)));
+            tray->runAction(MoveTo::create(0.3f, trayOnScreen()));
             panelTool[kTweezers]->setVisible(false);
             tweezers->setPosition(touchPoint.x - 30, touchPoint.y + 40);
         }

@@ -43,6 +43,8 @@ protected:
     Hospital_TailView() = default;
 
 private:
+    // Where the tray comes down to while the tweezers are held; it waits 500 above.
+    static engine::Vec2 trayOnScreen();
     void buildTail();
     void showButtons(bool shown);
     void moveTweezers();

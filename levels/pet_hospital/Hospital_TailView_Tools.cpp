@@ -45,11 +45,11 @@ void play(const char* file) {
     AudioEngine::getInstance()->playEffect(file);
 }
 
-Vec2 trayUp() {
+}  // namespace
+
+Vec2 Hospital_TailView::trayOnScreen() {
     return Vec2(325 * DesignFactors::x(), 910 * DesignFactors::y() + 2.6f * I5_Height);
 }
-
-}  // namespace
 
 void Hospital_TailView::moveTweezers() {
     showButtons(false);
@@ -109,7 +109,7 @@ void Hospital_TailView::releaseTweezers() {
             }
         }
     }
-    tray->runAction(MoveTo::create(0.3f, trayUp() + Vec2(0, 500)));
+    tray->runAction(MoveTo::create(0.3f, trayOnScreen() + Vec2(0, 500)));
     tweezers->runAction(Sequence::create(MoveTo::create(0.2f, toolHome[kTweezers]),
                                          Place::create(Vec2(100000, 100000)), nullptr));
     panelTool[kTweezers]->runAction(
