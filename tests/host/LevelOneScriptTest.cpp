@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/host/HostScriptTrace.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The example script of the repository plays level 1 in the headless host, from the level
 // select's first tile to the completion popup.
 TEST(LevelOneScript, HeadlessHostPlaysLevelOneToTheCompletionPopup) {
-    const fs::path trace =
-        fs::temp_directory_path() / ("doctor-level1-" + std::to_string(getpid()) + ".txt");
-    const std::string script = std::string(DOCTOR_SOURCE_DIR) + "/host/scripts/level1.txt";
-    const std::string command = std::string("'") + DOCTOR_GAME_BINARY +
-                                "' --headless --seed 7 --script '" + script + "' --trace '" +
-                                trace.string() + "' > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::remove(trace);
-    const std::string lines = text.str();
+    const std::string lines = traceOfHostScript("level1.txt", 7);
+    ASSERT_FALSE(lines.empty());
     // The road through the level, in order, ending in the popup's analytics screen.
     size_t at = 0;
     for (const char* mark :

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/host/HostScriptTrace.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The level 6 script plays, in the headless host, the hub and every station to its end: tail,
 // x-ray, teeth and fever, each back to a new hub.
 TEST(LevelSixScript, HeadlessHostPlaysTheHubAndEveryStation) {
-    const fs::path trace =
-        fs::temp_directory_path() / ("doctor-level6-" + std::to_string(getpid()) + ".txt");
-    const std::string script = std::string(DOCTOR_SOURCE_DIR) + "/host/scripts/level6.txt";
-    const std::string command = std::string("'") + DOCTOR_GAME_BINARY +
-                                "' --headless --seed 1 --script '" + script + "' --trace '" +
-                                trace.string() + "' > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::remove(trace);
-    const std::string lines = text.str();
+    const std::string lines = traceOfHostScript("level6.txt", 1);
+    ASSERT_FALSE(lines.empty());
     size_t at = 0;
     for (const char* mark :
          {"scene Scene [Hospital_MainView]", "scene Scene [Hospital_TailView]",
