@@ -76,7 +76,11 @@ void playTail(GameHarness& game, Timeline& timeline) {
 void playTeeth(GameHarness& game, Timeline& timeline) {
     auto* view = shellroad::waitFor<Hospital_TeethView>(game, 2);
     ASSERT_NE(view, nullptr);
-    timeline.watch("teeth done", [view] { return view->isStationDone(); });
+    // The watches outlive the station: they look for it on every frame.
+    timeline.watch("teeth done", [&game] {
+        auto* teeth = game.find<Hospital_TeethView>();
+        return teeth && teeth->isStationDone();
+    });
     game.advance(1.0);
     teeth::playOpenTasks(game, view);
     ASSERT_TRUE(view->isStationDone());
@@ -89,8 +93,9 @@ void playTeeth(GameHarness& game, Timeline& timeline) {
 void playFever(GameHarness& game, Timeline& timeline) {
     auto* view = shellroad::waitFor<Hospital_FeverView>(game, 2);
     ASSERT_NE(view, nullptr);
-    timeline.watch("page 2 offered", [view] {
-        return view->tool(Hospital_FeverView::kEyeDrops)->getScaleX() == 1.0f;
+    timeline.watch("page 2 offered", [&game] {
+        auto* fever = game.find<Hospital_FeverView>();
+        return fever && fever->tool(Hospital_FeverView::kEyeDrops)->getScaleX() == 1.0f;
     });
     game.advance(1.0);
     fever::playFirstPage(game, view);
