@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/FrameClock.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -20,11 +21,14 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     // Time since scheduling or since the last call.
     double elapsed = 0.0;
+    // Scheduled in this frame before its pass: not counted in that pass.
+    bool heldThisFrame = false;
+    uint64_t scheduledFrame = 0;
     // Marked rather than erased while the scheduler runs, so a callback may drop its own timer.
     bool removed = false;
 };
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler() : lastPassFrame_(FrameClock::frame()) {}
 
 Scheduler::~Scheduler() = default;
 
@@ -60,6 +64,8 @@ void Scheduler::scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selecto
     timer->delay = std::max(0.0f, delay);
     timer->waitingForDelay = timer->delay > 0.0;
     timer->repeat = repeat;
+    timer->scheduledFrame = FrameClock::frame();
+    timer->heldThisFrame = timer->scheduledFrame != lastPassFrame_;
     timers_.push_back(std::move(timer));
 }
 
@@ -248,11 +254,14 @@ void Scheduler::update(float dt) {
         RefPtr<Node> keepAlive(entry.target);
         entry.target->update(dt);
     }
-    // Timers scheduled during this pass start counting next frame.
+    // Timers scheduled during this pass, or earlier in this frame, start counting next frame, so
+    // each comes its full delay after it was scheduled.
+    lastPassFrame_ = FrameClock::frame();
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.removed || isTargetPaused(timer.target)) {
+        if (timer.removed || isTargetPaused(timer.target) ||
+            (timer.heldThisFrame && timer.scheduledFrame == lastPassFrame_)) {
             continue;
         }
         stepTimer(timer, dt);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/CallFunc.h"
 #include "engine/base/RefPtr.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -68,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         // An interval shorter than a frame catches up on every interval the frame covered.
         TimerCase{"ShortIntervalCatchesUp", 0.01f, kRepeatForever, 0, 3, {1, 2, 2, 3, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A timer scheduled by an action step (as by a touch handler) runs before the frame's timer pass;
+// it still comes its whole delay later, not a frame early.
+TEST_F(SchedulerTest, TimersScheduledEarlierInAFrameCountFromTheNextFrame) {
+    Node* node = runningNode();
+    node->runAction(engine::CallFunc::create([&] {
+        record(node, "once", 0, 0, 0);
+        record(node, "half", 0, 0, 0.5f);
+    }));
+    frames(40);
+    // Run in frame 0, the action steps in frame 1 and schedules both there.
+    EXPECT_EQ(calls_, (std::vector<int>{2, 31}));
+}
 
 TEST_F(SchedulerTest, DueTimeComparisonAllowsRoundingOfSummedFrames) {
     // Three float steps of 0.1 sum to just below the float 0.3; the epsilon makes it due.
