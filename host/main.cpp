@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,6 +24,10 @@ int fail(const std::string& message) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
+    // A folder opens as a stream and reads as empty: it is not a script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -72,6 +77,12 @@ int main(int argc, char** argv) {
     }
 
     host::GameRuntime::Config config;
+    config.writableDir = options.writableFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!config.writableDir.empty()) {
+        std::filesystem::create_directories(config.writableDir, ec);
+        if (!std::filesystem::is_directory(config.writableDir, ec))
+            return fail("cannot use writable folder " + config.writableDir.string());
+    }
     config.frameSize = options.frameSize;
     config.seed = options.seed;
     config.assetsDir = options.assetsDir;

@@ -75,6 +75,12 @@ TEST_F(HostBinaryTest, MalformedScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(trace)) << "the game must not have started";
 }
 
+TEST_F(HostBinaryTest, AFolderAsTheScriptIsAClearError) {
+    Result r = runHost("--headless --script '" + dir_.string() + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("cannot read script"), std::string::npos) << r.output;
+}
+
 TEST_F(HostBinaryTest, MissingAssetFolderIsAClearError) {
     Result r = runHost("--headless --seconds 1 --assets '" + (dir_ / "nowhere").string() + "'");
     EXPECT_EQ(r.exitCode, 2);
@@ -105,9 +111,42 @@ TEST_F(HostBinaryTest, HeadlessRunWritesATraceOfTheLaunch) {
 TEST_F(HostBinaryTest, WindowPathRunsUnderSdlsDummyDrivers) {
     std::string script = write("window.txt", "wait 2\ntap 384 512\nwait 1\nback\nquit\n");
     std::string trace = (dir_ / "trace.txt").string();
-    Result r = runHost("--script '" + script + "' --trace '" + trace + "'",
-                       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    const fs::path data = dir_ / "data";
+    Result r = runHost(
+        "--script '" + script + "' --trace '" + trace + "'",
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.string() + "'");
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("SplashScreen"), std::string::npos) << text.str();
+    // The window game keeps its settings for the next run.
+    EXPECT_TRUE(fs::is_regular_file(data / "doctor-game" / "UserDefault.xml"));
+}
+
+// The stored switches outlive the run in the folder --writable names.
+TEST_F(HostBinaryTest, WritableFolderKeepsTheSettingsFromRunToRun) {
+    const fs::path writable = dir_ / "keep";
+    for (int run = 0; run < 2; ++run) {
+        Result r = runHost("--headless --seconds 1 --writable '" + writable.string() + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream in(writable / "UserDefault.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\"SpineResetData\""), std::string::npos) << text.str();
+    }
+}
+
+// A disk that is full when the settings are written: the game plays on and says so on stderr.
+TEST_F(HostBinaryTest, AFailedSettingsWriteIsReportedOnStderr) {
+    const fs::path writable = dir_ / "full";
+    fs::create_directories(writable);
+    fs::create_symlink("/dev/full", writable / "UserDefault.xml.tmp");
+    const std::string trace = (dir_ / "trace.txt").string();
+    Result r = runHost("--headless --seconds 3 --writable '" + writable.string() + "' --trace '" +
+                       trace + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("UserDefault: cannot write"), std::string::npos) << r.output;
     std::ifstream in(trace);
     std::stringstream text;
     text << in.rdbuf();
