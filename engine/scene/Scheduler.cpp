@@ -21,14 +21,13 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     // Time since scheduling or since the last call.
     double elapsed = 0.0;
-    // Scheduled in this frame before its pass: not counted in that pass.
-    bool heldThisFrame = false;
+    // The frame it was scheduled in: that frame's time had already passed, so it does not count.
     uint64_t scheduledFrame = 0;
     // Marked rather than erased while the scheduler runs, so a callback may drop its own timer.
     bool removed = false;
 };
 
-Scheduler::Scheduler() : lastPassFrame_(FrameClock::frame()) {}
+Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
@@ -65,7 +64,6 @@ void Scheduler::scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selecto
     timer->waitingForDelay = timer->delay > 0.0;
     timer->repeat = repeat;
     timer->scheduledFrame = FrameClock::frame();
-    timer->heldThisFrame = timer->scheduledFrame != lastPassFrame_;
     timers_.push_back(std::move(timer));
 }
 
@@ -254,14 +252,12 @@ void Scheduler::update(float dt) {
         RefPtr<Node> keepAlive(entry.target);
         entry.target->update(dt);
     }
-    // Timers scheduled during this pass, or earlier in this frame, start counting next frame, so
-    // each comes its full delay after it was scheduled.
-    lastPassFrame_ = FrameClock::frame();
+    // Timers scheduled during this frame, before or during this pass, start counting next frame.
     const size_t count = timers_.size();
+    const uint64_t frame = FrameClock::frame();
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.removed || isTargetPaused(timer.target) ||
-            (timer.heldThisFrame && timer.scheduledFrame == lastPassFrame_)) {
+        if (timer.removed || isTargetPaused(timer.target) || timer.scheduledFrame == frame) {
             continue;
         }
         stepTimer(timer, dt);

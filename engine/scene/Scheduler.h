@@ -79,9 +79,6 @@ private:
     std::unordered_set<const void*> pausedTargets_;
     uint64_t nextSequence_ = 0;
     bool updating_ = false;
-    // The frame of the last pass; a timer scheduled in a later frame, before that frame's pass
-    // (from input or an action), starts counting in the next frame's pass.
-    uint64_t lastPassFrame_;
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/FrameClock.h"
 #include "engine/base/RefPtr.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -89,11 +92,33 @@ TEST_F(SchedulerTest, DueTimeComparisonAllowsRoundingOfSummedFrames) {
     RefPtr<Node> node = Node::create();
     int calls = 0;
     scheduler.schedule([&](float) { ++calls; }, node.get(), 0.3f, 0, 0.0f, false, "t");
-    scheduler.update(0.1f);
-    scheduler.update(0.1f);
+    // Each pass in a frame of its own, as the director runs it.
+    const auto pass = [&scheduler] {
+        engine::FrameClock::advance(0.1);
+        scheduler.update(0.1f);
+    };
+    pass();
+    pass();
     EXPECT_EQ(calls, 0);
-    scheduler.update(0.1f);
+    pass();
     EXPECT_EQ(calls, 1);
+}
+
+// A frame's time has passed by the time its input and actions run, so a timer they schedule
+// counts from the next frame: one second is sixty frames later, and no delay is the next frame.
+TEST_F(SchedulerTest, TimersScheduledDuringAFrameCountFromTheNextFrame) {
+    Node* node = runningNode();
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, node] {
+            const int now = frameCount() + 1;
+            node->scheduleOnce([this, now](float) { calls_.push_back(frameCount() + 1 - now); },
+                               1.0f, "second");
+            node->scheduleOnce([this, now](float) { calls_.push_back(frameCount() + 1 - now); },
+                               0.0f, "next");
+        }),
+        nullptr));
+    frames(120);
+    EXPECT_EQ(calls_, (std::vector<int>{1, 60}));
 }
 
 TEST_F(SchedulerTest, ForeverTimerKeepsItsPaceOverALongRun) {
