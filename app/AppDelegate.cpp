@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/AppConfig.h"
@@ -14,6 +15,7 @@
 #include "app/demoClass.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -80,14 +82,21 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::resetSkeletonCacheBookkeeping() {
-    // The cache lives in memory only, so the names it recorded last run are uncached now.
-    for (int i = 1000; i < StoredSettings::getInt("SpineResetData"); ++i) {
-        const std::string name = StoredSettings::getString(std::to_string(i));
-        StoredSettings::setBool("SpineDataFlag_" + name, false);
+    // The cache lives in memory only, so the names it recorded last run are uncached now. It
+    // records at most one name per slot, so a larger stored bound is damage; honouring it would
+    // stall the launch. One flush at the end: a flush per key made a long list take seconds.
+    constexpr int kFirstListKey = 1000;
+    constexpr int kLastListKey = kFirstListKey + static_cast<int>(SkeletonDataCache::kSlots) - 1;
+    UserDefault* store = UserDefault::getInstance();
+    const int end = std::min(store->getIntegerForKey("SpineResetData"), kLastListKey);
+    for (int i = kFirstListKey; i < end; ++i) {
+        const std::string name = store->getStringForKey(std::to_string(i));
+        store->setBoolForKey("SpineDataFlag_" + name, false);
     }
-    StoredSettings::setInt("SpineIndex", 1);
-    StoredSettings::setBool("IsAppOpenFirsTime_Spine", false);
-    StoredSettings::setInt("SpineResetData", 1000);
+    store->setIntegerForKey("SpineIndex", 1);
+    store->setBoolForKey("IsAppOpenFirsTime_Spine", false);
+    store->setIntegerForKey("SpineResetData", kFirstListKey);
+    store->flush();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

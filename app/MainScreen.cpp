@@ -293,14 +293,16 @@ void MainScreen::share() {
                                }),
                                nullptr));
     log("share");
-    saveSharePicture();
-    demoClass::Open_Share_Sheet();
+    // A picture that was not written whole is gone; there is nothing to share.
+    if (saveSharePicture()) {
+        demoClass::Open_Share_Sheet();
+    }
     for (Sprite* button : {playButton, soundButton, voiceButton, shareButton}) {
         button->setVisible(true);
     }
 }
 
-void MainScreen::saveSharePicture() {
+bool MainScreen::saveSharePicture() {
     const Size win = Director::getInstance()->getWinSize();
     RenderTexture* picture =
         RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -318,8 +320,7 @@ void MainScreen::saveSharePicture() {
     if (isIphone5) {
         setScaleY(0.8f);
     }
-    // A picture that cannot be written is still handed over by name.
-    picture->saveToFile("Image_Save.png", true);
+    return picture->saveToFile("Image_Save.png", true);
 }
 
 void MainScreen::play() {

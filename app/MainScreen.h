@@ -31,7 +31,9 @@ private:
     void toggleSwitch(int& soundSwitch);
     void share();
     void play();
-    void saveSharePicture();
+    // The home screen without its buttons as "Image_Save.png"; false when it was not written
+    // whole (nothing is left behind then).
+    bool saveSharePicture();
 
     engine::Sprite* background = nullptr;
     ParticleSetup* particle = nullptr;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; asks for root rather than guessing sudo.
+# --fuzz adds clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
-  libbox2d-dev libpugixml-dev libstb-dev nlohmann-json3-dev zlib1g-dev
+  libbox2d-dev libpugixml-dev libstb-dev nlohmann-json3-dev zlib1g-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

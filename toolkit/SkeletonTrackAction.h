@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/actions/ActionCreate.h"
 #include "engine/actions/ActionInterval.h"
 
@@ -12,7 +14,7 @@ class SkeletonAnimation;
 template <class Self>
 class SkeletonTrackAction : public engine::ActionInterval {
 public:
-    // `name` is kept by pointer, not copied: callers pass constant texts.
+    // The name is copied: a caller's buffer may be gone before the action runs.
     static Self* create(engine::SkeletonAnimation* skeleton, const char* name, bool loop) {
         return engine::createAction<Self>(
             [&](Self& action) { return action.initWithAniamtion(skeleton, name, loop); });
@@ -31,6 +33,6 @@ protected:
     static constexpr int kTrack = 1;
 
     engine::SkeletonAnimation* skeleton = nullptr;  // not retained
-    const char* name = nullptr;
+    std::string name;
     bool loop = false;
 };

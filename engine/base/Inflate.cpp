@@ -28,7 +28,11 @@ std::optional<std::vector<uint8_t>> inflateAuto(const uint8_t* data, size_t size
             if (out.size() >= maxOutput) {
                 break;
             }
-            out.resize(std::min(maxOutput, std::max<size_t>({4096, size * 4, out.size() * 2})));
+            const size_t grown =
+                std::min(maxOutput, std::max<size_t>({4096, size * 4, out.size() * 2}));
+            // Exactly this much: resize alone may take up to twice the cap.
+            out.reserve(grown);
+            out.resize(grown);
         }
         const size_t room = std::min<size_t>(out.size() - produced, UINT_MAX);
         stream.next_out = out.data() + produced;

@@ -37,14 +37,14 @@ std::string format(const char* fmt, va_list args) {
     return text;
 }
 
-void append(int priority, const char* tag, const char* fmt, va_list args) {
+void append(int priority, const char* tag, const char* fmt, va_list args, bool toStderr = false) {
     LogState& s = state();
     LogLine line{FrameClock::now(), tag ? tag : "", format(fmt, args), priority};
     std::vector<std::function<void(const LogLine&)>> observers;
     {
         std::lock_guard lock(s.mutex);
         s.lines.push_back(line);
-        if (s.echo) {
+        if (s.echo || toStderr) {
             const bool newline = !line.text.empty() && line.text.back() == '\n';
             if (line.tag.empty()) {
                 std::fprintf(stderr, "%s%s", line.text.c_str(), newline ? "" : "\n");
@@ -76,6 +76,13 @@ void Log::writeTagged(int priority, const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     append(priority, tag, fmt, args);
+    va_end(args);
+}
+
+void Log::writeError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    append(ERROR, nullptr, fmt, args, true);
     va_end(args);
 }
 

@@ -26,6 +26,9 @@ public:
     static void write(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     static void writeTagged(int priority, const char* tag, const char* fmt, ...)
         __attribute__((format(printf, 3, 4)));
+    // A failure the person running the game must see (a file that could not be written): an
+    // untagged ERROR line that also goes to stderr when echo is off.
+    static void writeError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
     static const std::vector<LogLine>& lines();
     static void clear();

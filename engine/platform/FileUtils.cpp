@@ -1,9 +1,9 @@
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -110,17 +110,31 @@ bool FileUtils::isFileExist(const std::string& filename) const {
     return !path.empty() && isRegularFile(path);
 }
 
-bool FileUtils::readFile(const std::string& filename, std::string& content) const {
+bool FileUtils::readFile(const std::string& filename, std::string& content, size_t maxBytes) const {
+    content.clear();
     const std::string path = fullPathForFilename(filename);
-    if (path.empty()) {
+    // A folder opens like a file but fails on the first read; stream readers throw there.
+    if (path.empty() || !isRegularFile(path)) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) {
         return false;
     }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char buffer[64 * 1024];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        if (n > maxBytes - content.size()) {
+            content.clear();
+            return false;
+        }
+        content.append(buffer, n);
+    }
+    if (std::ferror(file.get())) {
+        content.clear();
+        return false;
+    }
+    return true;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
@@ -156,12 +170,18 @@ ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
 bool FileUtils::writeBytes(const char* data, size_t size, const std::string& fullPath) const {
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     if (!out) {
-        Log::write("FileUtils: cannot write %s", fullPath.c_str());
+        Log::writeError("FileUtils: cannot write %s", fullPath.c_str());
         return false;
     }
     out.write(data, static_cast<std::streamsize>(size));
     out.close();
-    return !out.fail();
+    if (out.fail()) {
+        // A full disk shows here; a torn file must not pass for the real one.
+        removeFile(fullPath);
+        Log::writeError("FileUtils: cannot write %s completely; removed it", fullPath.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& fullPath) const {

@@ -38,6 +38,10 @@ public:
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;
     ValueMap getValueMapFromData(const char* data, size_t size) const;
+    // The whole of a regular file; false (and `content` empty) when it is missing, not a regular
+    // file, unreadable or longer than `maxBytes`. Never throws.
+    bool readFile(const std::string& filename, std::string& content,
+                  size_t maxBytes = SIZE_MAX) const;
 
     // Paths are full paths here, as the game passes them.
     bool writeStringToFile(const std::string& content, const std::string& fullPath) const;
@@ -56,7 +60,6 @@ private:
     FileUtils();
 
     std::string resolveSearchPath(const std::string& path) const;
-    bool readFile(const std::string& filename, std::string& content) const;
     bool writeBytes(const char* data, size_t size, const std::string& fullPath) const;
 
     std::string defaultRoot_;

@@ -1,5 +1,6 @@
 #include "engine/platform/PropertyList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
@@ -51,6 +52,22 @@ Value arrayValue(const pugi::xml_node& node) {
     return Value(std::move(vector));
 }
 
+// Deepest nesting first, without recursion: the reader below recurses, and a file nested far
+// deeper than any real list would overflow the stack.
+int nestingDepth(const pugi::xml_node& top) {
+    struct Walker : pugi::xml_tree_walker {
+        int deepest = 1;  // the top element itself
+        bool for_each(pugi::xml_node& node) override {
+            // depth() is 0 for the top element's children.
+            deepest = std::max(deepest, depth() + 2);
+            return deepest <= PropertyList::kMaxDepth;
+        }
+    } walker;
+    pugi::xml_node start = top;
+    start.traverse(walker);
+    return walker.deepest;
+}
+
 Value elementValue(const pugi::xml_node& node) {
     const std::string_view name = node.name();
     const char* text = node.text().get();
@@ -97,7 +114,14 @@ Value PropertyList::parse(const char* data, size_t size) {
         top =
             top.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
     }
-    return top ? elementValue(top) : Value();
+    if (!top) {
+        return Value();
+    }
+    if (nestingDepth(top) > kMaxDepth) {
+        Log::write("PropertyList: nested deeper than %d; refused", kMaxDepth);
+        return Value();
+    }
+    return elementValue(top);
 }
 
 }  // namespace engine

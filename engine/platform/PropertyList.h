@@ -11,6 +11,9 @@ namespace engine {
 // base64-decoded into a STRING of raw bytes; <date> stays a STRING as written.
 class PropertyList {
 public:
+    // Lists nested deeper than this (the game's are two or three deep) are refused whole.
+    static constexpr int kMaxDepth = 64;
+
     // The top-level element (usually a dict), or a null Value when the text does not parse.
     static Value parse(const char* data, size_t size);
 };

@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
@@ -207,9 +205,8 @@ void UserDefault::load() {
     if (!std::filesystem::exists(path_, ec)) {
         return;
     }
-    std::ifstream in(path_, std::ios::binary);
-    std::string content(std::istreambuf_iterator<char>(in), {});
-    if (!in || !parse(content)) {
+    std::string content;
+    if (!FileUtils::getInstance()->readFile(path_, content, kMaxFileBytes) || !parse(content)) {
         values_.clear();
         setAside();
     }
@@ -280,14 +277,14 @@ std::string UserDefault::serialize() const {
 void UserDefault::flush() {
     const std::string temp = path_ + ".tmp";
     if (!writeSynced(temp, serialize())) {
-        Log::write("UserDefault: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
+        Log::writeError("UserDefault: cannot write %s (%s)", temp.c_str(), std::strerror(errno));
         return;
     }
     if (beforeRenameHook()) {
         beforeRenameHook()();
     }
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
-        Log::write("UserDefault: cannot replace %s (%s)", path_.c_str(), std::strerror(errno));
+        Log::writeError("UserDefault: cannot replace %s (%s)", path_.c_str(), std::strerror(errno));
         return;
     }
     syncFolder(path_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,10 +19,15 @@ namespace engine {
 //     <entry key="level1" type="bool|int|float|double|string" value="..."/>
 //   </userDefault>
 // Numbers are written in their shortest exact form; a string holding NUL bytes is written
-// base64-encoded with encoding="base64". A file that cannot be read or parsed is renamed to
+// base64-encoded with encoding="base64". A file that cannot be read or parsed (a folder, a file
+// above kMaxFileBytes, damaged XML) is renamed to
 // "UserDefault.xml.corrupt-N" (never deleted), logged once, and the store starts empty.
 class UserDefault {
 public:
+    // The game stores a few hundred short entries (about 20 KiB); a file far larger is not its
+    // file, and rewriting it on every flush would stall the game, so it is set aside unread.
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
+
     static UserDefault* getInstance();
     // Saves unsaved changes first.
     static void destroyInstance();

@@ -2,8 +2,9 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -37,13 +38,11 @@ std::shared_ptr<const Font> Font::loadFromData(std::vector<uint8_t> data) {
 }
 
 std::shared_ptr<const Font> Font::loadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (!FileUtils::getInstance()->readFile(path, bytes)) {
         return nullptr;
     }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    return loadFromData(std::move(data));
+    return loadFromData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 std::shared_ptr<const Font> Font::defaultFont() {

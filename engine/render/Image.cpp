@@ -1,13 +1,13 @@
 #include "engine/render/Image.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <fstream>
 #include <memory>
+
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -35,17 +35,27 @@ Image::Image(int width, int height)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
 std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
-    if (data == nullptr || size == 0 || size > static_cast<size_t>(INT_MAX)) {
+    constexpr size_t kSignatureBytes = 8;
+    if (data == nullptr || size < kSignatureBytes || png_sig_cmp(data, 0, kSignatureBytes) != 0) {
         return std::nullopt;
     }
-    int w = 0, h = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4), stbi_image_free);
-    if (!decoded || w <= 0 || h <= 0) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    // Frees libpng's state on every way out; harmless after libpng freed it itself.
+    const std::unique_ptr<png_image, void (*)(png_imagep)> release(&png, png_image_free);
+    if (png_image_begin_read_from_memory(&png, data, size) == 0) {
         return std::nullopt;
     }
-    Image image(w, h);
-    std::memcpy(image.pixels_.data(), decoded.get(), image.pixels_.size());
+    // The header alone decides what is allocated, so it is checked before anything is decoded.
+    if (png.width == 0 || png.height == 0 || png.width > static_cast<unsigned>(kMaxSide) ||
+        png.height > static_cast<unsigned>(kMaxSide)) {
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
     for (size_t i = 0; i < image.pixels_.size(); i += 4) {
         uint8_t a = image.pixels_[i + 3];
         if (a != 255) {
@@ -85,9 +95,7 @@ bool Image::savePng(const std::string& path) const {
     if (png.empty()) {
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return static_cast<bool>(out);
+    return FileUtils::getInstance()->writeDataToFile(png, path);
 }
 
 Color4B Image::pixel(int x, int y) const {

@@ -18,7 +18,13 @@ public:
     // Transparent black.
     Image(int width, int height);
 
-    // PNG or JPEG bytes; colours are premultiplied on load. Empty when the bytes do not decode.
+    // The largest width and height a picture may have: 64 MiB of pixels. The game's largest
+    // picture is 1600 x 2100 and its frame 768 x 1024.
+    static constexpr int kMaxSide = 4096;
+
+    // PNG bytes, the game's one picture format, decoded by libpng; colours are premultiplied on
+    // load. Empty when the bytes are not a PNG, do not decode, or the header's size is above
+    // kMaxSide, which is checked before any pixel memory is taken.
     static std::optional<Image> decode(const uint8_t* data, size_t size);
 
     // PNG with straight (un-premultiplied) alpha, as image files usually are.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/FrameClock.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     // Time since scheduling or since the last call.
     double elapsed = 0.0;
+    // The frame it was scheduled in: that frame's time had already passed, so it does not count.
+    uint64_t scheduledFrame = 0;
     // Marked rather than erased while the scheduler runs, so a callback may drop its own timer.
     bool removed = false;
 };
@@ -60,6 +63,7 @@ void Scheduler::scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selecto
     timer->delay = std::max(0.0f, delay);
     timer->waitingForDelay = timer->delay > 0.0;
     timer->repeat = repeat;
+    timer->scheduledFrame = FrameClock::frame();
     timers_.push_back(std::move(timer));
 }
 
@@ -248,11 +252,12 @@ void Scheduler::update(float dt) {
         RefPtr<Node> keepAlive(entry.target);
         entry.target->update(dt);
     }
-    // Timers scheduled during this pass start counting next frame.
+    // Timers scheduled during this frame, before or during this pass, start counting next frame.
     const size_t count = timers_.size();
+    const uint64_t frame = FrameClock::frame();
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.removed || isTargetPaused(timer.target)) {
+        if (timer.removed || isTargetPaused(timer.target) || timer.scheduledFrame == frame) {
             continue;
         }
         stepTimer(timer, dt);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,11 @@ void AssetManifest::addEntries(const std::string& text, const std::string& sourc
             !parseDimension(line.substr(tab1 + 1, tab2 - tab1 - 1), size.width) ||
             !parseDimension(line.substr(tab2 + 1), size.height)) {
             log("%s:%d: not a picture line: %s", source.c_str(), number, line.c_str());
+            continue;
+        }
+        if (size.width > Image::kMaxSide || size.height > Image::kMaxSide) {
+            log("%s:%d: picture larger than %d x %d refused: %s", source.c_str(), number,
+                Image::kMaxSide, Image::kMaxSide, line.c_str());
             continue;
         }
         sizes_.emplace(line.substr(0, tab1), size);

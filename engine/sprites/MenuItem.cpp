@@ -8,7 +8,7 @@ MenuItem* MenuItem::create() {
     return createAutoreleased<MenuItem>();
 }
 
-MenuItem* MenuItem::create(const ccMenuCallback& callback) {
+MenuItem* MenuItem::create(const MenuCallback& callback) {
     MenuItem* item = create();
     item->setCallback(callback);
     return item;
@@ -22,7 +22,7 @@ bool MenuItem::init() {
     return true;
 }
 
-bool MenuItem::initWithCallback(const ccMenuCallback& callback) {
+bool MenuItem::initWithCallback(const MenuCallback& callback) {
     callback_ = callback;
     return MenuItem::init();
 }
@@ -33,7 +33,7 @@ void MenuItem::activate() {
     }
     // The callback may remove this item, or replace it with a new callback.
     RefPtr<MenuItem> keepAlive(this);
-    ccMenuCallback callback = callback_;
+    MenuCallback callback = callback_;
     callback(this);
 }
 

@@ -6,16 +6,16 @@
 
 namespace engine {
 
-using ccMenuCallback = std::function<void(Ref* sender)>;
+using MenuCallback = std::function<void(Ref* sender)>;
 
 // A button of a Menu: the menu selects it while a finger is on it and activates it when the
 // finger lifts on it. Activation of an enabled item calls its callback with the item.
 class MenuItem : public Node {
 public:
     static MenuItem* create();
-    static MenuItem* create(const ccMenuCallback& callback);
+    static MenuItem* create(const MenuCallback& callback);
     bool init() override;
-    bool initWithCallback(const ccMenuCallback& callback);
+    bool initWithCallback(const MenuCallback& callback);
 
     virtual void activate();
     virtual void selected() { selected_ = true; }
@@ -23,7 +23,7 @@ public:
     bool isSelected() const { return selected_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    void setCallback(const ccMenuCallback& callback) { callback_ = callback; }
+    void setCallback(const MenuCallback& callback) { callback_ = callback; }
 
     // The area a touch must hit, in the menu's coordinates.
     Rect rect() const { return getBoundingBox(); }
@@ -33,7 +33,7 @@ protected:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-    ccMenuCallback callback_;
+    MenuCallback callback_;
     bool selected_ = false;
     bool enabled_ = true;
 };

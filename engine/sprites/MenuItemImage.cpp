@@ -16,13 +16,13 @@ MenuItemImage* MenuItemImage::create() {
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                     const ccMenuCallback& callback) {
+                                     const MenuCallback& callback) {
     return create(normalFile, selectedFile, "", callback);
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile,
-                                     const ccMenuCallback& callback) {
+                                     const MenuCallback& callback) {
     return createAutoreleasedWith<MenuItemImage>([&](MenuItemImage& item) {
         return item.initWithNormalImage(normalFile, selectedFile, disabledFile, callback);
     });
@@ -31,7 +31,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 bool MenuItemImage::initWithNormalImage(const std::string& normalFile,
                                         const std::string& selectedFile,
                                         const std::string& disabledFile,
-                                        const ccMenuCallback& callback) {
+                                        const MenuCallback& callback) {
     return initWithNormalSprite(spriteOrNull(normalFile), spriteOrNull(selectedFile),
                                 spriteOrNull(disabledFile), callback);
 }

@@ -14,12 +14,12 @@ class MenuItemImage : public MenuItemSprite {
 public:
     static MenuItemImage* create();
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
-                                 const ccMenuCallback& callback = nullptr);
+                                 const MenuCallback& callback = nullptr);
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile,
-                                 const ccMenuCallback& callback = nullptr);
+                                 const MenuCallback& callback = nullptr);
     bool initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,
-                             const std::string& disabledFile, const ccMenuCallback& callback);
+                             const std::string& disabledFile, const MenuCallback& callback);
 
     void setNormalSpriteFrame(SpriteFrame* frame);
     void setSelectedSpriteFrame(SpriteFrame* frame);

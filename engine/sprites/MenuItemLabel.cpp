@@ -4,12 +4,12 @@
 
 namespace engine {
 
-MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& callback) {
+MenuItemLabel* MenuItemLabel::create(Node* label, const MenuCallback& callback) {
     return createAutoreleasedWith<MenuItemLabel>(
         [&](MenuItemLabel& item) { return item.initWithLabel(label, callback); });
 }
 
-bool MenuItemLabel::initWithLabel(Node* label, const ccMenuCallback& callback) {
+bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {
     if (!label || !initWithCallback(callback)) {
         return false;
     }

@@ -11,8 +11,8 @@ class MenuItemLabel : public MenuItem {
 public:
     static constexpr float kSelectedZoom = 1.2f;
 
-    static MenuItemLabel* create(Node* label, const ccMenuCallback& callback = nullptr);
-    bool initWithLabel(Node* label, const ccMenuCallback& callback);
+    static MenuItemLabel* create(Node* label, const MenuCallback& callback = nullptr);
+    bool initWithLabel(Node* label, const MenuCallback& callback);
 
     void setLabel(Node* label);
     Node* getLabel() const { return label_; }

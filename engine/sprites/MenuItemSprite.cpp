@@ -2,20 +2,19 @@
 
 namespace engine {
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected,
-                                       const ccMenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuCallback& callback) {
     return create(normal, selected, nullptr, callback);
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
-                                       const ccMenuCallback& callback) {
+                                       const MenuCallback& callback) {
     return createAutoreleasedWith<MenuItemSprite>([&](MenuItemSprite& item) {
         return item.initWithNormalSprite(normal, selected, disabled, callback);
     });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
-                                          const ccMenuCallback& callback) {
+                                          const MenuCallback& callback) {
     if (!initWithCallback(callback)) {
         return false;
     }

@@ -11,11 +11,11 @@ namespace engine {
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected,
-                                  const ccMenuCallback& callback = nullptr);
+                                  const MenuCallback& callback = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled,
-                                  const ccMenuCallback& callback = nullptr);
+                                  const MenuCallback& callback = nullptr);
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
-                              const ccMenuCallback& callback);
+                              const MenuCallback& callback);
 
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);

@@ -1,7 +1,9 @@
 #include "engine/sprites/ParticleSystem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Base64.h"
@@ -17,9 +19,55 @@
 namespace engine {
 namespace {
 
+// What a setting holds when it is a number, written as one or as text that is wholly one.
+std::optional<double> numeric(const Value& value) {
+    switch (value.getType()) {
+        case Value::Type::BOOLEAN:
+        case Value::Type::INTEGER:
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE:
+            return value.asDouble();
+        case Value::Type::STRING: {
+            const std::string& text = value.asString();
+            double v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc() && end == text.data() + text.size()) {
+                return v;
+            }
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// A setting that is not a finite float is refused: the default stands in for it.
 float number(const ValueMap& dictionary, const char* key, float fallback = 0.0f) {
     auto it = dictionary.find(key);
-    return it == dictionary.end() ? fallback : it->second.asFloat();
+    if (it == dictionary.end()) {
+        return fallback;
+    }
+    const std::optional<double> v = numeric(it->second);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        log("particle setting %s is not a number: %s", key, it->second.asString().c_str());
+        return fallback;
+    }
+    return static_cast<float>(*v);
+}
+
+// A blend factor must be one of the factors the renderer knows.
+unsigned blendFactor(const ValueMap& dictionary, const char* key, unsigned fallback) {
+    const float v = number(dictionary, key, static_cast<float>(fallback));
+    for (unsigned known :
+         {BlendFunc::ZERO, BlendFunc::ONE, BlendFunc::SRC_COLOR, BlendFunc::ONE_MINUS_SRC_COLOR,
+          BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA, BlendFunc::DST_ALPHA,
+          BlendFunc::ONE_MINUS_DST_ALPHA, BlendFunc::DST_COLOR, BlendFunc::ONE_MINUS_DST_COLOR}) {
+        if (v == static_cast<float>(known)) {
+            return known;
+        }
+    }
+    log("particle setting %s is not a blend factor: %g", key, v);
+    return fallback;
 }
 
 std::string text(const ValueMap& dictionary, const char* key) {
@@ -38,10 +86,13 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-// Embedded pictures are base64 of a gzip or zlib stream of PNG (or JPEG) bytes.
+// Embedded pictures are base64 of a gzip or zlib stream of PNG bytes.
 std::optional<Image> decodeEmbedded(const std::string& base64) {
     const std::string packed = Base64::decode(base64);
-    auto bytes = inflateAuto(reinterpret_cast<const uint8_t*>(packed.data()), packed.size());
+    // No PNG of an accepted size is larger than its own pixels.
+    constexpr size_t kMaxPngBytes = size_t{Image::kMaxSide} * Image::kMaxSide * 4;
+    auto bytes =
+        inflateAuto(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), kMaxPngBytes);
     if (!bytes) {
         return std::nullopt;
     }
@@ -73,15 +124,16 @@ bool ParticleSystem::initWithTotalParticles(int count) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& folder) {
-    if (!initWithTotalParticles(static_cast<int>(number(d, "maxParticles")))) {
+    const float maxParticles = number(d, "maxParticles");
+    if (!initWithTotalParticles(
+            static_cast<int>(std::clamp(maxParticles, 0.0f, static_cast<float>(kMaxParticles))))) {
         return false;
     }
     angle_ = number(d, "angle");
     angleVar_ = number(d, "angleVariance");
     duration_ = number(d, "duration", kDurationInfinity);
-    setBlendFunc(
-        {static_cast<unsigned>(number(d, "blendFuncSource", BlendFunc::ONE)),
-         static_cast<unsigned>(number(d, "blendFuncDestination", BlendFunc::ONE_MINUS_SRC_ALPHA))});
+    setBlendFunc({blendFactor(d, "blendFuncSource", BlendFunc::ONE),
+                  blendFactor(d, "blendFuncDestination", BlendFunc::ONE_MINUS_SRC_ALPHA)});
     startColor_ = colour(d, "startColor");
     startColorVar_ = colour(d, "startColorVariance");
     endColor_ = colour(d, "finishColor");
@@ -144,7 +196,7 @@ void ParticleSystem::loadTexture(const ValueMap& d, const std::string& folder) {
 }
 
 void ParticleSystem::setTotalParticles(int count) {
-    totalParticles_ = std::max(0, count);
+    totalParticles_ = std::clamp(count, 0, kMaxParticles);
     if (getParticleCount() > totalParticles_) {
         particles_.resize(totalParticles_);
     }

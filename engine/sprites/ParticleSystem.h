@@ -15,12 +15,17 @@ namespace engine {
 
 // An emitter of particles, set up from a property list with the usual emitter keys. Every
 // random draw goes through the engine's seeded source, so a seed gives the same particles.
-// It runs through scheduleUpdate once it is in the running scene.
+// It runs through scheduleUpdate once it is in the running scene. A setting that is not a finite
+// number, or a blend factor the renderer does not know, is logged and its default used instead;
+// "maxParticles" is clamped to 0..kMaxParticles.
 class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = -1.0f;
     // "finishParticleSize" of -1: particles keep their start size.
     static constexpr float kStartSizeEqualToEndSize = -1.0f;
+    // The game's emitters hold at most a few hundred; a file asking for more is clamped here, so
+    // it cannot reserve gigabytes.
+    static constexpr int kMaxParticles = 10000;
 
     enum class Mode { GRAVITY, RADIUS };
     // Where live particles stay when the emitter moves: where they were emitted in the world

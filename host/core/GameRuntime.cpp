@@ -59,7 +59,8 @@ GameRuntime::GameRuntime(Config config) : config_(std::move(config)) {
         writable = makeTempFolder();
         ownsWritableDir_ = true;
     }
-    std::filesystem::create_directories(writable);
+    std::error_code ec;
+    std::filesystem::create_directories(writable, ec);  // a failure shows at the first write
     writablePath_ = writable.string();
     if (writablePath_.back() != '/')
         writablePath_ += '/';

@@ -28,7 +28,8 @@ bool parseFrame(const std::string& text, engine::Size& out) {
 
 const char* HostOptions::usage() {
     return "usage: doctor-game [--headless] [--script FILE] [--trace FILE] [--seed N]\n"
-           "                   [--assets DIR] [--frame WIDTHxHEIGHT] [--seconds S]\n";
+           "                   [--assets DIR] [--writable DIR] [--frame WIDTHxHEIGHT]\n"
+           "                   [--seconds S]\n";
 }
 
 std::variant<HostOptions, std::string> HostOptions::parse(const std::vector<std::string>& args,
@@ -55,6 +56,9 @@ std::variant<HostOptions, std::string> HostOptions::parse(const std::vector<std:
         } else if (arg == "--assets") {
             if (!value(options.assetsDir))
                 return arg + " needs a folder";
+        } else if (arg == "--writable") {
+            if (!value(options.writableDir) || options.writableDir.empty())
+                return arg + " needs a folder";
         } else if (arg == "--seed") {
             if (!value(text) || !parseValue(text, options.seed))
                 return arg + " needs a whole number";
@@ -70,6 +74,19 @@ std::variant<HostOptions, std::string> HostOptions::parse(const std::vector<std:
         }
     }
     return options;
+}
+
+std::string HostOptions::writableFolder(const char* xdgDataHome, const char* home) const {
+    if (!writableDir.empty())
+        return writableDir;
+    if (headless)
+        return {};
+    // The XDG rules ignore a relative data home.
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return std::string(xdgDataHome) + "/doctor-game";
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/share/doctor-game";
+    return {};
 }
 
 }  // namespace host

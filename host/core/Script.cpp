@@ -25,6 +25,11 @@ const std::map<std::string, Shape>& shapes() {
     return table;
 }
 
+// A day of frames is more than any script plays; beyond it a wait would overflow the frame count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+// Far beyond the 768 x 1024 canvas, still exact as a float.
+constexpr double kMaxCoordinate = 1e6;
+
 bool parseNumber(const std::string& word, double& out) {
     std::istringstream in(word);
     in >> out;
@@ -74,6 +79,15 @@ std::variant<Script, ScriptError> Script::parse(const std::string& text) {
                     return ScriptError{number, "not a number: '" + arg + "'"};
                 values.push_back(value);
             }
+            // Every command's seconds come last; all numbers before them are coordinates.
+            const bool timed = command.kind == ScriptCommand::Kind::WAIT ||
+                               command.kind == ScriptCommand::Kind::DRAG;
+            for (size_t i = 0; i + (timed ? 1 : 0) < values.size(); ++i) {
+                if (std::fabs(values[i]) > kMaxCoordinate)
+                    return ScriptError{number, "coordinate out of range: '" + args[i] + "'"};
+            }
+            if (timed && values.back() > kMaxSeconds)
+                return ScriptError{number, "seconds out of range: '" + args.back() + "'"};
             switch (command.kind) {
                 case ScriptCommand::Kind::WAIT:
                     command.seconds = values[0];

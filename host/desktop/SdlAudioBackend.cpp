@@ -27,16 +27,17 @@ void SdlAudioBackend::MusicDeleter::operator()(Mix_Music* m) const {
     Mix_FreeMusic(m);
 }
 
-void SdlAudioBackend::install() {
+bool SdlAudioBackend::install() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+        return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     Mix_AllocateChannels(32);
     engine::AudioEngine::getInstance()->setBackend(std::make_unique<SdlAudioBackend>());
+    return true;
 }
 
 void SdlAudioBackend::uninstall() {

@@ -16,8 +16,8 @@ namespace host {
 class SdlAudioBackend : public engine::AudioBackend {
 public:
     // Opens the audio device and hands a backend to the engine; without a device the game stays
-    // on the silent recorder.
-    static void install();
+    // on the silent recorder and this answers false.
+    static bool install();
     static void uninstall();
 
     SdlAudioBackend() = default;

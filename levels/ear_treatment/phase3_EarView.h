@@ -52,7 +52,6 @@ public:
     void laserSFXStop(float dt = 0);
 
     // Open to tests.
-    int toolInHandNow() const { return currentTool; }
     engine::Sprite* panelTool(int tool) const { return toolSprite[tool]; }
     welldone* popup() const { return completionPopup; }
 

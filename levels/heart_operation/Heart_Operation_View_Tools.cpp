@@ -261,6 +261,13 @@ void Heart_Operation_View::moveSaline() {
     const Vec2 p = touchPoint;
     salineInHand->setVisible(true);
     salineIcon->setVisible(false);
+    setTopButtonsVisible(false);
+    // Placed before a put-back starts its moves: moves stack, so placing the drip after them
+    // would shift their whole path and leave it short of the panel.
+    const Vec2 at(p.x - 5 * fx, p.y - 100 * fy);
+    salineInHand->setPosition(at);
+    dropProbe->setPosition(p.x - 60, p.y + 190 * fy);
+    salineIcon->setPosition(at);
     if (p.y >= 700 * fy) {
         hintPictureOff();
         salineIcon->setVisible(false);
@@ -269,13 +276,9 @@ void Heart_Operation_View::moveSaline() {
         salineIcon->runAction(easeHome(0.2f, shape::design(691, 67)));
         hint->HideRoundHint();
         toolInHand[kSaline - 1] = false;
+        return;
     }
-    setTopButtonsVisible(false);
-    const Vec2 at(p.x - 5 * fx, p.y - 100 * fy);
-    salineInHand->setPosition(at);
-    dropProbe->setPosition(p.x - 60, p.y + 190 * fy);
-    salineIcon->setPosition(at);
-    if (!toolInHand[kSaline - 1] || !meets(dropProbe, Vec2(525 * fx - 50, 473 * fy), 100, 100)) {
+    if (!meets(dropProbe, Vec2(525 * fx - 50, 473 * fy), 100, 100)) {
         return;
     }
     commonReaction(kSaline);

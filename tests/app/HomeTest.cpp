@@ -103,6 +103,28 @@ TEST_F(Home, SwitchesTurnMusicAndEffectsOffAndOnForTheRun) {
     EXPECT_TRUE(shows(spriteAt(home, kVoiceButton), "mainscreen_vocal_on.png"));
 }
 
+// On a full disk the picture cannot be written whole: no torn file stays and nothing is shared.
+TEST_F(Home, ShareOnAFullDiskLeavesNoPictureAndSharesNothing) {
+    MainScreen* home = settledHome();
+    ASSERT_NE(home, nullptr);
+    const std::string picture = game.writablePath() + "Image_Save.png";
+    std::filesystem::create_symlink("/dev/full", picture);
+    testing::internal::CaptureStderr();
+    tapIn(game, home, kShareButton);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(picture)));
+    for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
+        EXPECT_NE(call.method, "SaveImageAndroidJNI");
+    }
+    EXPECT_NE(errors.find("Image_Save.png"), std::string::npos) << errors;
+    EXPECT_TRUE(game.logContains("share"));
+    // The screen carries on: the buttons come back and answer again after the busy second.
+    game.advance(1.1);
+    const int before = music;
+    tapIn(game, home, kSoundButton);
+    EXPECT_NE(music, before);
+}
+
 TEST_F(Home, ShareSavesThePictureAndHandsItsNameOver) {
     MainScreen* home = settledHome();
     ASSERT_NE(home, nullptr);

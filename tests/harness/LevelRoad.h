@@ -28,6 +28,15 @@ inline void dragIn(GameHarness& game, engine::Node* layer, engine::Vec2 from, en
     game.drag(shellroad::onScreen(layer, from), shellroad::onScreen(layer, to), seconds);
 }
 
+// A finger moved through the layer's points in turn, `secondsPerLeg` per leg.
+inline void dragPathIn(GameHarness& game, engine::Node* layer, std::vector<engine::Vec2> points,
+                       double secondsPerLeg = 0.3) {
+    for (engine::Vec2& point : points) {
+        point = shellroad::onScreen(layer, point);
+    }
+    game.dragPath(points, secondsPerLeg);
+}
+
 // The class name of the running scene's first layer, or "" while a transition runs or the scene
 // is empty.
 std::string runningSceneClass();

@@ -72,6 +72,14 @@ std::optional<double> Timeline::timeOf(const std::string& what, int occurrence) 
     return std::nullopt;
 }
 
+std::optional<double> Timeline::timeAfter(const std::string& what, double from) const {
+    for (const TimedEvent& e : events_) {
+        if (e.what == what && e.time >= from - 1e-9)
+            return e.time;
+    }
+    return std::nullopt;
+}
+
 testing::AssertionResult followsTimeline(const Timeline& timeline, const std::string& anchor,
                                          const std::vector<Expect>& expected,
                                          int anchorOccurrence) {

@@ -19,6 +19,11 @@ struct TimedEvent {
     std::string what;
 };
 
+// One frame. An action takes its first step in the frame after it was run, unless a touch ran it
+// (touches come before the frame's action step), so what a transition, or an action run by a
+// timer or by another action, brings about comes one frame after its nominal time.
+inline constexpr double kFrame = 1.0 / 60;
+
 inline std::string sound(const std::string& file) {
     return "sound " + file;
 }
@@ -38,10 +43,14 @@ public:
     // Records `name` on each frame `condition` turns from false to true, checked after every
     // frame from now on (a tool offer: its opacity reaching 255, its pulse starting).
     void watch(const std::string& name, std::function<bool()> condition);
+    // Drops every watch, before the nodes they look at go (a scene change frees them).
+    void stopWatching() { watches_.clear(); }
 
     const std::vector<TimedEvent>& events() const { return events_; }
     // The time of the `occurrence`-th (from 1) event named `what`.
     std::optional<double> timeOf(const std::string& what, int occurrence = 1) const;
+    // The time of the first event named `what` at or after `from`.
+    std::optional<double> timeAfter(const std::string& what, double from) const;
 
 private:
     struct Watch {

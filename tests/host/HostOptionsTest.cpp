@@ -6,10 +6,10 @@ namespace host {
 namespace {
 
 TEST(HostOptionsTest, ReadsEveryOption) {
-    auto parsed =
-        HostOptions::parse({"--headless", "--script", "s.txt", "--trace", "t.txt", "--seed", "42",
-                            "--assets", "/a", "--frame", "1080x1920", "--seconds", "2.5"},
-                           "/default");
+    auto parsed = HostOptions::parse(
+        {"--headless", "--script", "s.txt", "--trace", "t.txt", "--seed", "42", "--assets", "/a",
+         "--frame", "1080x1920", "--seconds", "2.5", "--writable", "/w"},
+        "/default");
     ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
     const auto& o = std::get<HostOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.frameSize, engine::Size(1080, 1920));
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.writableDir, "/w");
 }
 
 TEST(HostOptionsTest, DefaultsWithoutOptions) {
@@ -38,8 +39,32 @@ TEST(HostOptionsTest, RefusesBadOptions) {
                                                                   {"--frame", "0x10"},
                                                                   {"--seconds", "-1"},
                                                                   {"--script"},
+                                                                  {"--writable"},
+                                                                  {"--writable", ""},
                                                                   {"--fullscreen"}}) {
         EXPECT_TRUE(std::holds_alternative<std::string>(HostOptions::parse(args, "/d"))) << args[0];
+    }
+}
+
+// The window game keeps its settings in the user's data folder; the headless host keeps a fresh
+// folder per run unless told otherwise.
+TEST(HostOptionsTest, ChoosesTheWritableFolder) {
+    HostOptions window;
+    EXPECT_EQ(window.writableFolder("/xdg", "/home/u"), "/xdg/doctor-game");
+    EXPECT_EQ(window.writableFolder(nullptr, "/home/u"), "/home/u/.local/share/doctor-game");
+    EXPECT_EQ(window.writableFolder("relative", "/home/u"), "/home/u/.local/share/doctor-game");
+    EXPECT_EQ(window.writableFolder("", "/home/u"), "/home/u/.local/share/doctor-game");
+    EXPECT_EQ(window.writableFolder(nullptr, nullptr), "");
+
+    HostOptions headless;
+    headless.headless = true;
+    EXPECT_EQ(headless.writableFolder("/xdg", "/home/u"), "");
+
+    for (bool isHeadless : {false, true}) {
+        HostOptions chosen;
+        chosen.headless = isHeadless;
+        chosen.writableDir = "/picked";
+        EXPECT_EQ(chosen.writableFolder("/xdg", "/home/u"), "/picked");
     }
 }
 

@@ -64,6 +64,25 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ScriptRefusesTest,
                                          BadLine{"screenshot a b.png\n", 1},
                                          BadLine{"wait 1e999\n", 1}, BadLine{"TAP 1 2\n", 1}));
 
+// Just inside the ranges is a script; just outside names the line.
+INSTANTIATE_TEST_SUITE_P(OutOfRange, ScriptRefusesTest,
+                         testing::Values(BadLine{"wait 86400.001\n", 1}, BadLine{"wait 1e10\n", 1},
+                                         BadLine{"wait 1\nwait 1e300\n", 2},
+                                         BadLine{"drag 1 2 3 4 1e10\n", 1},
+                                         BadLine{"tap 1000001 2\n", 1},
+                                         BadLine{"move 0 -1e300\n", 1},
+                                         BadLine{"drag 1 2 3 1e7 1\n", 1}));
+
+TEST(ScriptTest, TheLargestWaitAndCoordinatesAreAccepted) {
+    auto result = Script::parse("wait 86400\ntap 1000000 -1000000\ndrag 0 0 1e6 1e6 86400\n");
+    ASSERT_TRUE(std::holds_alternative<Script>(result));
+    const auto& c = std::get<Script>(result).commands();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 86400);
+    EXPECT_EQ(c[1].from, engine::Vec2(1e6f, -1e6f));
+    EXPECT_DOUBLE_EQ(c[2].seconds, 86400);
+}
+
 TEST(ScriptTest, EmptyTextIsAnEmptyScript) {
     auto result = Script::parse("\n# nothing\n   \n");
     ASSERT_TRUE(std::holds_alternative<Script>(result));

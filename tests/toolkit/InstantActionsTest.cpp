@@ -239,6 +239,20 @@ TEST_F(SkeletonActionsTest, SetAnimationUsesTrackOneAndReplacesWhatPlays) {
     EXPECT_EQ(playing(0), "Idle");
 }
 
+// The name is the caller's at creation, whatever becomes of the caller's text afterwards.
+TEST_F(SkeletonActionsTest, SetAndAddAnimationKeepTheirOwnCopyOfTheName) {
+    std::string name = "Tap_Happy";
+    cat_->runAction(SetAnimationAction::create(cat_, name.c_str(), false));
+    std::string queued = "Idle";
+    cat_->runAction(AddAnimationAction::create(cat_, queued.c_str(), false));
+    name.assign("Lookaround");
+    queued.assign("Lookaround");
+    step();
+    EXPECT_EQ(playing(1), "Tap_Happy");
+    ASSERT_NE(cat_->getCurrent(1)->getNext(), nullptr);
+    EXPECT_EQ(cat_->getCurrent(1)->getNext()->getAnimation().getName(), "Idle");
+}
+
 TEST_F(SkeletonActionsTest, AddAnimationQueuesBehindTrackOne) {
     cat_->setAnimation(1, "Idle", false);
     cat_->runAction(Sequence::create(AddAnimationAction::create(cat_, "Tap_Happy", true),

@@ -134,8 +134,23 @@ TEST_F(UserDefaultTest, SettersChangeMemoryAndFlushWritesTheFile) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("stars"), 5);
 }
 
+// A good file padded to the given size.
+std::string paddedTo(size_t size) {
+    std::string text =
+        "<userDefault version=\"1\"><entry key=\"a\" type=\"int\" value=\"7\"/>"
+        "</userDefault>";
+    return text + std::string(size - text.size(), '\n');
+}
+
+TEST_F(UserDefaultTest, AFileOfTheLargestSizeIsStillRead) {
+    std::ofstream(file(), std::ios::binary) << paddedTo(UserDefault::kMaxFileBytes);
+    EXPECT_EQ(reopen()->getIntegerForKey("a"), 7);
+    EXPECT_EQ(corruptCopies(), 0);
+}
+
 TEST_F(UserDefaultTest, AnUnreadableFileIsSetAsideLoggedOnceAndTheStoreStartsEmpty) {
     const std::string broken[] = {
+        paddedTo(UserDefault::kMaxFileBytes + 1),  // one byte too large
         "",
         "garbage",
         "<userDefault version=\"1\"><entry key=\"a\" type=\"int\" value=\"1\"/>",  // torn

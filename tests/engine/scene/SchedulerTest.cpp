@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/FrameClock.h"
 #include "engine/base/RefPtr.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -69,17 +73,52 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"ShortIntervalCatchesUp", 0.01f, kRepeatForever, 0, 3, {1, 2, 2, 3, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A timer scheduled by an action step (as by a touch handler) runs before the frame's timer pass;
+// it still comes its whole delay later, not a frame early.
+TEST_F(SchedulerTest, TimersScheduledEarlierInAFrameCountFromTheNextFrame) {
+    Node* node = runningNode();
+    node->runAction(engine::CallFunc::create([&] {
+        record(node, "once", 0, 0, 0);
+        record(node, "half", 0, 0, 0.5f);
+    }));
+    frames(40);
+    // Run in frame 0, the action steps in frame 1 and schedules both there.
+    EXPECT_EQ(calls_, (std::vector<int>{2, 31}));
+}
+
 TEST_F(SchedulerTest, DueTimeComparisonAllowsRoundingOfSummedFrames) {
     // Three float steps of 0.1 sum to just below the float 0.3; the epsilon makes it due.
     engine::Scheduler scheduler;
     RefPtr<Node> node = Node::create();
     int calls = 0;
     scheduler.schedule([&](float) { ++calls; }, node.get(), 0.3f, 0, 0.0f, false, "t");
-    scheduler.update(0.1f);
-    scheduler.update(0.1f);
+    // Each pass in a frame of its own, as the director runs it.
+    const auto pass = [&scheduler] {
+        engine::FrameClock::advance(0.1);
+        scheduler.update(0.1f);
+    };
+    pass();
+    pass();
     EXPECT_EQ(calls, 0);
-    scheduler.update(0.1f);
+    pass();
     EXPECT_EQ(calls, 1);
+}
+
+// A frame's time has passed by the time its input and actions run, so a timer they schedule
+// counts from the next frame: one second is sixty frames later, and no delay is the next frame.
+TEST_F(SchedulerTest, TimersScheduledDuringAFrameCountFromTheNextFrame) {
+    Node* node = runningNode();
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([this, node] {
+            const int now = frameCount() + 1;
+            node->scheduleOnce([this, now](float) { calls_.push_back(frameCount() + 1 - now); },
+                               1.0f, "second");
+            node->scheduleOnce([this, now](float) { calls_.push_back(frameCount() + 1 - now); },
+                               0.0f, "next");
+        }),
+        nullptr));
+    frames(120);
+    EXPECT_EQ(calls_, (std::vector<int>{1, 60}));
 }
 
 TEST_F(SchedulerTest, ForeverTimerKeepsItsPaceOverALongRun) {

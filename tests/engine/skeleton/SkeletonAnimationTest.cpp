@@ -181,7 +181,7 @@ TEST_F(SkeletonAnimationTest, DrawsItsRegionsTintedByTheNodesOpacity) {
     EXPECT_EQ(sprites_test::pixelFromBottom(out, 30, 30), (engine::Color4B{128, 0, 0, 128}));
 
     node->setOpacity(255);
-    node->setColor(engine::Color3B(0, 0, 0));
+    node->setColor(engine::Color3B{0, 0, 0});
     out = sprites_test::drawAlone(node, 64, 64);
     EXPECT_EQ(sprites_test::pixelFromBottom(out, 30, 30), (engine::Color4B{0, 0, 0, 255}));
 }

@@ -99,7 +99,7 @@ TEST_F(SpriteTest, DrawsWithItsOpacityColourAndBlend) {
     EXPECT_EQ(sprites_test::coveredPixels(sprites_test::drawAlone(sprite, 20, 10)), 0);
 
     sprite->setOpacity(255);
-    sprite->setColor(engine::Color3B(0, 0, 0));
+    sprite->setColor(engine::Color3B{0, 0, 0});
     EXPECT_EQ(sprites_test::pixelFromBottom(sprites_test::drawAlone(sprite, 20, 10), 5, 5),
               (Color4B{0, 0, 0, 255}));
 

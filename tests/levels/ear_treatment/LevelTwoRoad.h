@@ -94,13 +94,6 @@ inline bool waitForPlay(GameHarness& game, double maxSeconds = 5) {
         maxSeconds);
 }
 
-inline void pathIn(GameHarness& game, engine::Node* layer, std::vector<Vec2> points) {
-    for (Vec2& point : points) {
-        point = shellroad::onScreen(layer, point);
-    }
-    game.dragPath(points, 0.3);
-}
-
 // From launch to the examination through the level select's tile 2 (page 1).
 inline phase_3* toExamination(GameHarness& game) {
     phase_3* exam = shellroad::roadTo<phase_3>(game, 2);
@@ -109,8 +102,10 @@ inline phase_3* toExamination(GameHarness& game) {
 
 // Trimmer, torch and ear drops; the ear machine is next.
 inline void examineToEarMachine(GameHarness& game, phase_3* exam) {
+    const int bursts = timesPlayed(game, "particle 1.mp3");
     dragIn(game, exam, kTrimmer, kTrimmerDrop);
-    game.advance(2.4);
+    // After the trimmer's burst, so the torch's burst is one of its own.
+    game.waitUntil([&] { return timesPlayed(game, "particle 1.mp3") > bursts; }, 4);
     dragIn(game, exam, kTorch, kTorchDrop);
     game.advance(2.3);
     dragIn(game, exam, kEarDrops, kEarDropsDrop);
@@ -128,17 +123,17 @@ inline phase3_EarView* earMachineToCleaning(GameHarness& game, phase_3* exam) {
 inline void suckAndBurn(GameHarness& game, phase3_EarView* view) {
     dragIn(game, view, kPanel[1], kSuctionDrop);
     game.advance(5.2);
-    pathIn(game, view, {kPanel[2], kLaserSpots[0], kLaserSpots[1]});
+    harness::dragPathIn(game, view, {kPanel[2], kLaserSpots[0], kLaserSpots[1]});
     game.advance(1.5);
 }
 
 // Ointment, tweezers and spray, up to the completion popup.
 inline welldone* creamPluckSpray(GameHarness& game, phase3_EarView* view) {
-    pathIn(game, view, {kPanel[3], kWounds[0], kWounds[1], kWounds[2]});
+    harness::dragPathIn(game, view, {kPanel[3], kWounds[0], kWounds[1], kWounds[2]});
     game.advance(1.2);
-    pathIn(game, view, {kPanel[4], kGerms[0], kPlate, kGerms[1], kPlate});
+    harness::dragPathIn(game, view, {kPanel[4], kGerms[0], kPlate, kGerms[1], kPlate});
     game.advance(1.0);
-    pathIn(game, view, {kPanel[5], kWorms[0], kWorms[1]});
+    harness::dragPathIn(game, view, {kPanel[5], kWorms[0], kWorms[1]});
     return shellroad::waitFor<welldone>(game, 4);
 }
 

@@ -1,5 +1,7 @@
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,17 +13,45 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/ear_treatment/LevelTwoRoad.h"
+#include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
 namespace {
 
+using harness::Expect;
 using harness::GameHarness;
+using harness::scene;
+using harness::sound;
 using namespace leveltwo;
+
+// The tool offers a player sees: an icon coming to full opacity in its turn.
+void watchOffers(harness::Timeline& timeline, GameHarness& game) {
+    for (int tool = phase_3::kTorch; tool <= phase_3::kEarMachine; ++tool) {
+        timeline.watch("examination offers " + std::to_string(tool), [&game, tool] {
+            phase_3* exam = game.find<phase_3>();
+            return exam && exam->panelTool(tool)->getOpacity() == 255;
+        });
+    }
+    for (int tool = phase3_EarView::kLaser; tool <= phase3_EarView::kSpray; ++tool) {
+        timeline.watch("cleaning offers " + std::to_string(tool), [&game, tool] {
+            phase3_EarView* view = game.find<phase3_EarView>();
+            return view && view->panelTool(tool)->getOpacity() == 255;
+        });
+    }
+    timeline.watch("touches taken", [] {
+        return !TouchManage && engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+    });
+    timeline.watch("popup", [&game] { return game.find<welldone>() != nullptr; });
+}
 
 // From the level select's second tile through both scenes to the popup, and on to level 3.
 TEST(LevelTwo, PlaysFromTileTwoToTheCompletionPopupAndOnToLevelThree) {
     GameHarness game;
     SceneSequence sequence(game);
+    harness::Timeline timeline(game);
+    watchOffers(timeline, game);
     phase_3* exam = toExamination(game);
     ASSERT_NE(exam, nullptr);
     EXPECT_EQ(RunningLevel, 2);
@@ -62,6 +92,52 @@ TEST(LevelTwo, PlaysFromTileTwoToTheCompletionPopupAndOnToLevelThree) {
                                            "phase3_EarView"};
     EXPECT_EQ(sequence.scenes(), road);
 
+    // Each step's times, from the sound that marks it, to the frame.
+    using harness::kFrame;
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("the ear needs a surgery.mp3"),
+                                         {{kFrame, scene("phase_3")},
+                                          {2.0, sound("use the trimmer to trim the hair.mp3")},
+                                          {2.0, "touches taken"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("hair trimmer 2.mp3"),
+                                         {{2.2, sound("lets use the light to see properly.mp3")},
+                                          {2.2, "examination offers 2"},
+                                          {3.2, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("torch on.mp3"),
+                                         {{1.0, "examination offers 3"},
+                                          {2.0, sound("lets put some ear drops.mp3")},
+                                          {2.2, sound("particle 1.mp3")}}));
+    // The drops are actions started by the bottle's move ending: a frame late.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Cat baby front 2_Surgery_Ohh.mp3"),
+                                         {{1.5 + kFrame, sound("liquid drop.mp3")},
+                                          {2.0, sound("particle 1.mp3")},
+                                          {2.2 + kFrame, sound("liquid drop.mp3")},
+                                          {2.9 + kFrame, sound("liquid drop.mp3")},
+                                          {5.0, sound("lets put on the ear machine.mp3")},
+                                          {5.0, "examination offers 4"}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("machine put.mp3"),
+        {{0.8, sound("particle 1.mp3")}, {2.0, scene("phase3_EarView")}, {5.0, "touches taken"}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("Liquid suck.mp3"),
+                                 {{3.0, sound("particle 1.mp3")}, {3.0, "cleaning offers 2"}}));
+    // The second spot's burst is the first one's, moved: one burst is pending at a time.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{0.5, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{1.0, "cleaning offers 3"}}, 2));
+    // The tweezers come with the third wound's hit, whose cream is heard 0.5 s later.
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, "cleaning offers 4", {{0.5, sound("cream put.mp3")}}));
+    EXPECT_EQ(timeline.timeOf(sound("cream put.mp3"), 4), std::nullopt);
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("germs put in plate.mp3"),
+                                         {{0, "cleaning offers 5"}}, 2));
+    // The phase burst has no delay of its own: it comes on the frame after the popup.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("spray.mp3"),
+                                         {{0.1, sound("particle 1.mp3")},
+                                          {2.3, "popup"},
+                                          {2.3 + kFrame, sound("PhaseCompleted.mp3")}},
+                                         2));
+
     shellroad::tapIn(game, popup, shellroad::kPopupNext);
     EXPECT_EQ(RunningLevel, 3);
     EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
@@ -80,6 +156,15 @@ phase_3* exam(GameHarness& game) {
 }
 phase3_EarView* cleaning(GameHarness& game) {
     return game.find<phase3_EarView>();
+}
+int openLaserSpots(GameHarness& game) {
+    int open = 0;
+    game.visitNodes([&](engine::Node* node) {
+        auto* spot = dynamic_cast<engine::Sprite*>(node);
+        open += spot && spot->getTexture() == surgerytest::picture("earZoom_tool2durt.png") &&
+                spot->getOpacity() == 255;
+    });
+    return open;
 }
 void toCleaning(GameHarness& game) {
     examineToEarMachine(game, exam(game));
@@ -104,7 +189,7 @@ const WrongMove kWrongMoves[] = {
      }},
     {"EarMachineDraggedPastTheTop", [](GameHarness& g) { examineToEarMachine(g, exam(g)); },
      [](GameHarness& g) {
-         pathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
+         harness::dragPathIn(g, exam(g), {kEarMachine, {169, 920}, kEarMachineDrop});
      },
      [](GameHarness& g) {
          return exam(g)->stateOf(phase_3::kEarMachine) == phase_3::kPutBack &&
@@ -113,13 +198,14 @@ const WrongMove kWrongMoves[] = {
     {"DimmedLaserInTheEar", toCleaning,
      [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[2], kLaserSpots[0]); },
      [](GameHarness& g) {
-         return cleaning(g)->toolInHandNow() == 0 && timesPlayed(g, "use a lasor.mp3") == 0 &&
-                timesPlayed(g, "Laser Gun.mp3") == 0;
+         return openLaserSpots(g) == 2 &&
+                cleaning(g)->panelTool(phase3_EarView::kLaser)->getOpacity() == 155 &&
+                timesPlayed(g, "use a lasor.mp3") == 0 && timesPlayed(g, "Laser Gun.mp3") == 0;
      }},
     {"SuctionShortOfTheLiquid", toCleaning,
      [](GameHarness& g) { dragIn(g, cleaning(g), kPanel[1], kSuctionDrop - Vec2(200, 0)); },
      [](GameHarness& g) {
-         return cleaning(g)->toolInHandNow() == 0 &&
+         return !surgerytest::spriteWith(g, "earzoom_usetool1.png")->isVisible() &&
                 cleaning(g)->panelTool(phase3_EarView::kSuction)->isVisible() &&
                 cleaning(g)->panelTool(phase3_EarView::kSuction)->getOpacity() == 255 &&
                 timesPlayed(g, "Liquid suck.mp3") == 0;
@@ -172,14 +258,44 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LevelTwoBackKey, testing::Bool(),
                              return info.param ? "EarCleaning" : "Examination";
                          });
 
-// The top row's level button leaves for the level select, the others for the loading scene.
-TEST(LevelTwoTopRow, PreviousLeadsToLevelOneThroughTheLoadingScene) {
-    GameHarness game;
-    phase_3* level = toExamination(game);
-    ASSERT_NE(level, nullptr);
-    shellroad::tapIn(game, level, {159, kTopLevel.y});
-    EXPECT_EQ(RunningLevel, 1);
-    EXPECT_NE(shellroad::waitFor<LoadingScene>(game, 3), nullptr);
+// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
+struct LevelScene {
+    const char* name;
+    std::function<engine::Node*(GameHarness&)> reach;
+};
+void PrintTo(const LevelScene& scene, std::ostream* os) {
+    *os << scene.name;
 }
+
+const LevelScene kScenes[] = {
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }},
+    {"EarCleaning",
+     [](GameHarness& g) -> engine::Node* {
+         if (!toExamination(g)) {
+             return nullptr;
+         }
+         toCleaning(g);
+         return cleaning(g);
+     }},
+};
+
+class LevelTwoTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {};
+
+TEST_P(LevelTwoTopRow, LeavesAsThePlayerAsked) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* layer = scene.reach(game);
+    ASSERT_NE(layer, nullptr);
+    harness::expectLeavesBy(game, layer, harness::topRowAt(kTopLevel.y), input, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LevelTwoTopRow,
+    testing::Combine(testing::ValuesIn(kScenes),
+                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
+                                     harness::TopInput::kNext, harness::TopInput::kBack)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
+    });
 
 }  // namespace

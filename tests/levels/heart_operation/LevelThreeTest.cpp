@@ -1,25 +1,62 @@
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
+#include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/heart_operation/LevelThreeRoad.h"
 #include "tests/levels/surgery_common/SurgeryTestSupport.h"
 
 namespace {
 
+using engine::Vec2;
 using harness::GameHarness;
+using harness::kFrame;
+using harness::scene;
+using harness::sound;
 using namespace levelthree;
+
+// A tool comes to the player when it is enabled (its icon comes to full opacity or starts to
+// pulse with it); the watch is false while the layer is not in the running scene.
+template <class Layer>
+void watchOffers(harness::Timeline& timeline, GameHarness& game, const std::string& prefix,
+                 int tools) {
+    for (int tool = 2; tool <= tools; ++tool) {
+        timeline.watch(prefix + std::to_string(tool), [&game, tool] {
+            Layer* layer = game.find<Layer>();
+            return layer && layer->isToolEnabled(tool);
+        });
+    }
+}
+
+bool touchesTaken() {
+    return !TouchManage && engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
 
 // From the level select's tile 3 through examination, incision, vessel repair and bandaging to
 // the completion popup, whose next button opens level 4's loading scene.
 TEST(LevelThree, PlaysFromTheThirdTileToLevelFour) {
     GameHarness game;
     SceneSequence sequence(game);
+    harness::Timeline timeline(game);
+    watchOffers<Heart_Operation_View>(timeline, game, "examination offers ", 5);
+    watchOffers<Heart_Operation_Start_View>(timeline, game, "vessel offers ", 5);
+    timeline.watch("touches taken", touchesTaken);
+    timeline.watch("vessel layer", [&game] { return game.find<Heart_Operation_Start_View>(); });
+    // The global outlives the layer: it is read only while the vessel layer runs.
+    timeline.watch("bandaging zoomed in", [&game] {
+        return game.find<Heart_Operation_Start_View>() &&
+               bandage_hearStart->getParent()->getScale() == 1.0f;
+    });
     Heart_Operation_View* exam = toExamination(game);
     ASSERT_NE(exam, nullptr);
     EXPECT_EQ(RunningLevel, 3);
@@ -47,6 +84,49 @@ TEST(LevelThree, PlaysFromTheThirdTileToLevelFour) {
     const auto& seen = sequence.scenes();
     ASSERT_GE(seen.size(), road.size());
     EXPECT_EQ(std::vector<std::string>(seen.end() - road.size(), seen.end()), road);
+
+    // The examination, from its opening line 0.5 s after it starts: each completion 3.0 s after
+    // its tool's drop, the incision scene 1.0 s after the lamp and its fade.
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("the patient really unwell lets check him up.mp3"),
+                                 {{0.5 + kFrame, scene("Heart_Operation_View")},
+                                  {2.5, "touches taken"},
+                                  {4.0, sound("check the heartbeat with the stethoscope.mp3")}}));
+    const std::vector<std::pair<std::string, std::string>> completions = {
+        {"Cat_Surgery_Sad.mp3", "scaning time.mp3"},
+        {"Cat_Surgery_Tired.mp3", "lets check on the ecg.mp3"},
+        {"ECG.mp3", "its time for saline.mp3"},
+        {"saline.mp3", "use a light.mp3"}};
+    for (size_t step = 0; step < completions.size(); ++step) {
+        EXPECT_TRUE(
+            harness::followsTimeline(timeline, sound(completions[step].first),
+                                     {{3.0, sound("particle 1.mp3")},
+                                      {3.0, sound(completions[step].second)},
+                                      {3.0, "examination offers " + std::to_string(step + 2)}}))
+            << completions[step].first;
+    }
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("light put.mp3"),
+        {{0, sound("particle 1.mp3")}, {2.0 + kFrame, scene("Cutting_common")}}));
+    // The vessel layer: touches from 2.0 s (the bandaging layer's timer), each tool offered at
+    // the success of the one before, the second cut's 0.5 s, and the hand-over 3.5 s after the
+    // second ointment pass, the bandaging layer settling 1.1 s later.
+    EXPECT_TRUE(harness::followsTimeline(timeline, "vessel layer", {{2.0, "touches taken"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("scissor pick.mp3"),
+                                         {{0, sound("particle 1.mp3")}, {0, "vessel offers 2"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("scissor pick.mp3"),
+                                         {{0, sound("particle 1.mp3")}, {0, "vessel offers 3"}},
+                                         2));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Scissor cut.mp3"),
+                                         {{0, sound("particle 1.mp3")}, {0.5, "vessel offers 4"}},
+                                         2));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("plier put.mp3"),
+                                         {{0, sound("particle 1.mp3")}, {0, "vessel offers 5"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("cream put.mp3"),
+                                         {{2.0, "touches taken"}, {2.5, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("cream put.mp3"),
+        {{2.5, sound("particle 1.mp3")}, {4.6 + kFrame, "bandaging zoomed in"}}, 2));
 
     // The popup speaks 1.0 s after it opens.
     game.advance(1.5);
@@ -193,5 +273,168 @@ TEST(LevelThreeBackKey, OnePressInTheExaminationOpensOneLevelSelect) {
               1);
     EXPECT_EQ(RunningLevel, 3);
 }
+
+// The examination up to the tool `last` (its turn has come, the ones before are done).
+void examineUpTo(GameHarness& game, Heart_Operation_View* exam, int last) {
+    struct Step {
+        const char* cue;
+        Vec2 icon, drop;
+    };
+    const Step steps[] = {
+        {"check the heartbeat with the stethoscope.mp3", kStethoscope, kStethoscopeDrop},
+        {"scaning time.mp3", kScanner, kScannerDrop},
+        {"lets check on the ecg.mp3", kEcg, kEcgDrop},
+        {"its time for saline.mp3", kSaline, kSalineDrop},
+        {"use a light.mp3", kLampPick, kLampDrop}};
+    for (int tool = Heart_Operation_View::kStethoscope; tool <= last; ++tool) {
+        ASSERT_TRUE(waitForSound(game, steps[tool - 1].cue, 6)) << steps[tool - 1].cue;
+        game.advance(0.3);
+        if (tool < last) {
+            dragIn(game, exam, steps[tool - 1].icon, steps[tool - 1].drop);
+        }
+    }
+}
+
+// A drag into the put-back zone sends the tool home while the finger is down: just short of the
+// zone's line the same finger still drops it on its target, just past the line it does not.
+struct PutBackLine {
+    const char* name;
+    int tool;
+    Vec2 icon;
+    float line;
+    Vec2 drop;
+    const char* dropSound;
+};
+void PrintTo(const PutBackLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelThreePutBack : public testing::TestWithParam<std::tuple<PutBackLine, bool>> {};
+
+TEST_P(LevelThreePutBack, StartsExactlyAtItsLine) {
+    const auto& [line, intoZone] = GetParam();
+    GameHarness game;
+    Heart_Operation_View* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    examineUpTo(game, exam, line.tool);
+    const float y = line.line + (intoZone ? 0.01f : -0.01f);
+    harness::dragPathIn(game, exam, {line.icon, {line.icon.x + 40, y}, line.drop}, 0.3);
+    EXPECT_EQ(heard(game, line.dropSound), !intoZone);
+    EXPECT_EQ(exam->isToolEnabled(line.tool), intoZone);
+}
+
+const PutBackLine kPutBackLines[] = {
+    {"Stethoscope", Heart_Operation_View::kStethoscope, kStethoscope, 700, kStethoscopeDrop,
+     "heart beat.mp3"},
+    {"Ecg", Heart_Operation_View::kEcg, kEcg, 600, kEcgDrop, "ECG.mp3"},
+    {"Saline", Heart_Operation_View::kSaline, kSaline, 700, kSalineDrop, "saline.mp3"}};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LevelThreePutBack,
+                         testing::Combine(testing::ValuesIn(kPutBackLines), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "JustPastTheLine" : "JustShort");
+                         });
+
+// The drip put back in the zone rests on the panel in place of its icon, and is picked up there.
+TEST(LevelThreeExamination, DripPutBackRestsOnThePanelAndIsPickedThere) {
+    GameHarness game;
+    Heart_Operation_View* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    examineUpTo(game, exam, Heart_Operation_View::kSaline);
+    engine::Sprite* drip = surgerytest::spriteWith(
+        game, "SOV_Panel3Move.png", [](engine::Sprite* s) { return s->getLocalZOrder() == 10; });
+    engine::Sprite* icon = surgerytest::spriteWith(game, "Hov_Paneltool4.png");
+    ASSERT_TRUE(drip && icon);
+    harness::dragPathIn(game, exam, {kSaline, {600, 650}, {580, 760}, {560, 800}}, 0.2);
+    game.advance(0.5);
+    EXPECT_TRUE(drip->isVisible());
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_LT(drip->getPosition().distance({645, 67}), 0.01f);
+    EXPECT_LT(icon->getPosition().distance({691, 67}), 0.01f);
+    EXPECT_FALSE(heard(game, "saline.mp3"));
+
+    dragIn(game, exam, {645, 67}, kSalineDrop);
+    EXPECT_TRUE(heard(game, "saline.mp3"));
+    EXPECT_FALSE(drip->isVisible());
+}
+
+// The lamp is picked only inside its area at x >= 580 and y >= 720.
+struct LampPick {
+    const char* name;
+    Vec2 at;
+    bool picks;
+};
+void PrintTo(const LampPick& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelThreeLampPick : public testing::TestWithParam<LampPick> {};
+
+TEST_P(LevelThreeLampPick, HoldsAtItsLimits) {
+    const LampPick& pick = GetParam();
+    GameHarness game;
+    Heart_Operation_View* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    examineUpTo(game, exam, Heart_Operation_View::kLamp);
+    dragIn(game, exam, pick.at, kLampDrop);
+    EXPECT_EQ(heard(game, "light put.mp3"), pick.picks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LevelThreeLampPick,
+                         testing::Values(LampPick{"LeftOfTheLimit", {579.99f, 800}, false},
+                                         LampPick{"RightOfTheLimit", {580.01f, 800}, true},
+                                         LampPick{"BelowTheLimit", {700, 719.99f}, false},
+                                         LampPick{"AboveTheLimit", {700, 720.01f}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
+struct LevelScene {
+    const char* name;
+    std::function<engine::Node*(GameHarness&)> reach;
+    float rowY;
+};
+void PrintTo(const LevelScene& scene, std::ostream* os) {
+    *os << scene.name;
+}
+
+const LevelScene kScenes[] = {
+    {"Examination",
+     [](GameHarness& g) -> engine::Node* {
+         Heart_Operation_View* exam = toExamination(g);
+         return exam && waitForTouches(g) ? exam : nullptr;
+     },
+     969 + 2.5f * 44},
+    {"VesselRepair",
+     [](GameHarness& g) -> engine::Node* {
+         Heart_Operation_View* exam = toExamination(g);
+         if (!exam) {
+             return nullptr;
+         }
+         examineToLamp(g, exam);
+         return lampToIncision(g, exam) ? incisionToVessel(g) : nullptr;
+     },
+     969},
+};
+
+class LevelThreeTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {
+};
+
+TEST_P(LevelThreeTopRow, LeavesAsThePlayerAsked) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* layer = scene.reach(game);
+    ASSERT_NE(layer, nullptr);
+    harness::expectLeavesBy(game, layer, harness::topRowAt(scene.rowY), input, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LevelThreeTopRow,
+    testing::Combine(testing::ValuesIn(kScenes),
+                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
+                                     harness::TopInput::kNext, harness::TopInput::kBack)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
+    });
 
 }  // namespace

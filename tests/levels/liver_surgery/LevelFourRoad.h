@@ -108,7 +108,8 @@ inline Cutting_common* tissueMaskLamp(GameHarness& game, phase4_liver_surgery* e
     game.touchUp(shellroad::onScreen(exam, kRubCentre));
     game.advance(1.2);
     dragIn(game, exam, kMaskIcon, kMaskDrop);
-    game.advance(0.5);
+    // Long enough for the oxygen line, every 4.0 s once the mask is on.
+    game.advance(4.5);
     dragIn(game, exam, kLamp, kLampDrop);
     return shellroad::waitFor<Cutting_common>(game, 4);
 }

@@ -1,5 +1,7 @@
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,10 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/liver_surgery/LevelFourRoad.h"
 
 namespace {
@@ -17,8 +22,19 @@ namespace {
 using engine::Sprite;
 using engine::Vec2;
 using harness::GameHarness;
+using harness::kFrame;
+using harness::scene;
 using harness::SceneSequence;
+using harness::sound;
 using namespace levelfour;
+
+// A condition on a sprite of the examination, false while the examination is not running.
+std::function<bool()> onExamination(GameHarness& game, const std::string& picture,
+                                    std::function<bool(Sprite*)> holds) {
+    return [&game, picture, holds] {
+        return game.find<phase4_liver_surgery>() && holds(surgerytest::spriteWith(game, picture));
+    };
+}
 
 int spritesShowing(const GameHarness& game, const std::vector<std::string>& files,
                    const std::function<bool(Sprite*)>& accept) {
@@ -44,6 +60,26 @@ bool heard(const GameHarness& game, const std::string& file) {
 TEST(LevelFour, PlaysFromTheFourthTileToTheNextLevel) {
     GameHarness game;
     SceneSequence sequence(game);
+    harness::Timeline timeline(game);
+    const auto offered = [](Sprite* s) { return s->getOpacity() == 250; };
+    timeline.watch("probe offered", onExamination(game, "phase4_pnl_sonographytool.png", offered));
+    timeline.watch("tissue offered", onExamination(game, "pase4_pnl_Tishu-paper.png", offered));
+    timeline.watch("mask offered", onExamination(game, "New_04_NewOxyzen2.png", offered));
+    timeline.watch("gel wiped off", onExamination(game, "phase4_Gel_drooped_Spread.png",
+                                                  [](Sprite* s) { return !s->isVisible(); }));
+    timeline.watch("scan done", [] { return level_liver_comp == 1; });
+    timeline.watch("touches taken", [] {
+        return !TouchManage && engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+    });
+    timeline.watch("liver layer", [&game] { return game.find<liver_surgery_phase4>(); });
+    timeline.watch("tube offered", [&game] {
+        return game.find<liver_surgery_phase4>() &&
+               surgerytest::spriteWith(game, "phase4_Tube.png")->getOpacity() == 255;
+    });
+    // The global outlives the layer: it is read only while the liver layer runs.
+    timeline.watch("bandaging zoomed in", [&game] {
+        return game.find<liver_surgery_phase4>() && bandage_Class->getParent()->getScale() == 1.0f;
+    });
     phase4_liver_surgery* exam = toExamination(game);
     ASSERT_NE(exam, nullptr);
     EXPECT_EQ(RunningLevel, 4);
@@ -95,6 +131,51 @@ TEST(LevelFour, PlaysFromTheFourthTileToTheNextLevel) {
         "Blood_Bacteria1", "phase4_liver_surgery", "Cutting_common"};
     EXPECT_EQ(sequence.scenes(), road);
 
+    // The examination: its line as it is built, the fade of 1.0 s, touches from 3.0 s; the gel
+    // step closes 4.0 s after its hit, the scan comes 1.0 s after the probe's and goes 1.2 s
+    // after its last germ, the tissue offered on the examination's first frame back; the mask
+    // 0.5 s after the last rub, the oxygen line every 4.0 s, the incision 0.8 s after the lamp.
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("oh this patient needs a lever  surgery.mp3"),
+        {{1.0 + kFrame, scene("phase4_liver_surgery")}, {3.0, "touches taken"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Cat_Surgery_Sad.mp3"),
+                                         {{1.2 + kFrame, sound("cream put.mp3")},
+                                          {4.0, sound("particle 1.mp3")},
+                                          {4.0, "probe offered"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("sonography machine.mp3"),
+                                         {{1.0, scene("Blood_Bacteria1")}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, "scan done",
+        {{1.2, scene("phase4_liver_surgery")}, {1.2 + kFrame, "tissue offered"}}));
+    // The gel is first seen hidden when the examination opens; then spread, then wiped off.
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, "gel wiped off", {{0.5, sound("particle 1.mp3")}, {0.5, "mask offered"}}, 2));
+    const auto maskVoice = timeline.timeOf(sound("lets put on an oxygen mask.mp3"));
+    ASSERT_TRUE(maskVoice.has_value());
+    const auto maskOn = timeline.timeAfter(sound("particle 1.mp3"), *maskVoice);
+    ASSERT_TRUE(maskOn.has_value());
+    EXPECT_TRUE(harness::followsTimeline(timeline, *maskOn, {{4.0, sound("oxygen mask.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("light put.mp3"),
+        {{0, sound("particle 1.mp3")}, {1.8 + kFrame, scene("Cutting_common")}}));
+    // The liver layer: its line at 1.0 s, touches at 2.0 s (the bandaging layer's timer); each
+    // hit's step ends 2.0 s later, the last spot's with the tube offered, the last mark's with
+    // the bandaging layer zoomed in 1.1 s after it.
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, "liver layer",
+        {{1.0, sound("lets use the lasor gun.mp3")}, {2.0, "touches taken"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{2.0, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Laser Gun.mp3"),
+                                         {{2.0, sound("particle 1.mp3")},
+                                          {2.0, sound("now appy some ointment.mp3")},
+                                          {2.0, "tube offered"}},
+                                         20));
+    // The tube's cream is heard 0.4 s after its hit (the gel's three come first).
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("cream put.mp3"),
+        {{1.6, sound("particle 1.mp3")}, {2.7 + kFrame, "bandaging zoomed in"}}, 3 + 10));
+    EXPECT_EQ(timeline.timeOf("bandaging zoomed in", 2), std::nullopt);
     game.advance(1.5);
     shellroad::tapIn(game, popup, shellroad::kPopupNext);
     EXPECT_EQ(RunningLevel, 5);
@@ -188,5 +269,154 @@ TEST_F(LiverLayer, OneBackPressOpensOneLevelSelect) {
               1);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
 }
+
+// From the examination ready for play to the tissue offered, after the germ scan.
+bool toTissue(GameHarness& game, phase4_liver_surgery* exam) {
+    gelAndProbe(game, exam);
+    Blood_Bacteria1* scan = shellroad::waitFor<Blood_Bacteria1>(game, 2);
+    return scan && waitForTouches(game) && findGerms(game, scan) &&
+           game.waitUntil([] { return level_liver_comp == 5; }, 2.0) && waitForTouches(game);
+}
+
+// The tissue wipes the gel off on the 51st move counted over it: the 30th dims the gel, the
+// 50th dims it more, and only the 51st ends the step, the mask offered 0.5 s later.
+struct Rubs {
+    int count;
+    int gelOpacity;  // 0: wiped off
+};
+void PrintTo(const Rubs& c, std::ostream* os) {
+    *os << c.count << " rubs";
+}
+
+class LevelFourRubs : public testing::TestWithParam<Rubs> {};
+
+TEST_P(LevelFourRubs, EndTheTissueStepOnTheFiftyFirst) {
+    const Rubs& rubs = GetParam();
+    GameHarness game;
+    phase4_liver_surgery* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    ASSERT_TRUE(toTissue(game, exam));
+    Sprite* gel = surgerytest::spriteWith(game, "phase4_Gel_drooped_Spread.png");
+    Sprite* mask = surgerytest::spriteWith(game, "New_04_NewOxyzen2.png");
+    ASSERT_TRUE(gel && mask);
+    game.touchDown(shellroad::onScreen(exam, kTissueIcon));
+    for (int rub = 0; rub < rubs.count; ++rub) {
+        game.touchMove(shellroad::onScreen(exam, kRubCentre + Vec2(rub % 2 ? 12.0f : -12.0f, 0)));
+    }
+    if (rubs.gelOpacity) {
+        EXPECT_TRUE(gel->isVisible());
+        EXPECT_EQ(gel->getOpacity(), rubs.gelOpacity);
+    } else {
+        EXPECT_FALSE(gel->isVisible());
+    }
+    game.touchUp(shellroad::onScreen(exam, kRubCentre));
+    game.advance(1.0);
+    EXPECT_EQ(mask->getOpacity(), rubs.gelOpacity ? 150 : 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LevelFourRubs,
+                         testing::Values(Rubs{29, 255}, Rubs{30, 150}, Rubs{50, 100}, Rubs{51, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.count) + "Rubs";
+                         });
+
+// The mask dragged to y 700 goes back to the panel while the finger is down; just short of it
+// the same finger still puts it on.
+class LevelFourMaskLine : public testing::TestWithParam<bool> {};
+
+TEST_P(LevelFourMaskLine, PutsTheMaskBackFromItsLine) {
+    const bool pastTheLine = GetParam();
+    GameHarness game;
+    phase4_liver_surgery* exam = toExamination(game);
+    ASSERT_NE(exam, nullptr);
+    ASSERT_TRUE(toTissue(game, exam));
+    game.touchDown(shellroad::onScreen(exam, kTissueIcon));
+    for (int rub = 0; rub < 60; ++rub) {
+        game.touchMove(shellroad::onScreen(exam, kRubCentre + Vec2(rub % 2 ? 12.0f : -12.0f, 0)));
+    }
+    game.touchUp(shellroad::onScreen(exam, kRubCentre));
+    game.advance(1.2);
+    Sprite* lamp = surgerytest::spriteWith(game, "SOV_light.png");
+    ASSERT_NE(lamp, nullptr);
+    const float y = pastTheLine ? 700.01f : 699.99f;
+    harness::dragPathIn(game, exam, {kMaskIcon, {kMaskIcon.x, y}, kMaskDrop});
+    // Once on, the mask offers the lamp, which starts to pulse.
+    EXPECT_EQ(lamp->getNumberOfRunningActions() > 0, !pastTheLine);
+    EXPECT_EQ(surgerytest::spriteWith(game, "phase4_Oxyzen_Mouth.png")->isVisible(), !pastTheLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LevelFourMaskLine, testing::Bool(), [](const auto& info) {
+    return info.param ? "JustPastTheLine" : "JustShort";
+});
+
+// The laser step ends with the 20th spot and the ointment step with the 10th mark, each 2.0 s
+// after its hit; one short leaves the step open.
+TEST_F(LiverLayer, LaserStepEndsOnTheTwentiethSpot) {
+    Sprite* tube = surgerytest::spriteWith(game, "phase4_Tube.png");
+    ASSERT_NE(tube, nullptr);
+    for (int spot = 1; spot <= 19; ++spot) {
+        useToolOn(game, kLaserIcon, liver_surgery_phase4::spotPosition(spot), kLaserTipOffset);
+    }
+    game.advance(1.0);
+    EXPECT_EQ(tube->getOpacity(), 155);
+    useToolOn(game, kLaserIcon, liver_surgery_phase4::spotPosition(20), kLaserTipOffset);
+    EXPECT_EQ(tube->getOpacity(), 255);
+}
+
+TEST_F(LiverLayer, OintmentStepEndsOnTheTenthMark) {
+    laserSpots(game);
+    for (int mark = 1; mark <= 9; ++mark) {
+        useToolOn(game, kTubeIcon, liver_surgery_phase4::markPosition(mark), kTubeTipOffset);
+    }
+    game.advance(2.0);
+    EXPECT_EQ(bandage_Class->getParent()->getScale(), 0.0f);
+    EXPECT_EQ(marksCreamed(), 9);
+    useToolOn(game, kTubeIcon, liver_surgery_phase4::markPosition(10), kTubeTipOffset);
+    game.advance(1.2);
+    EXPECT_EQ(bandage_Class->getParent()->getScale(), 1.0f);
+}
+
+// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
+struct LevelScene {
+    const char* name;
+    std::function<engine::Node*(GameHarness&)> reach;
+    float rowY;
+};
+void PrintTo(const LevelScene& scene, std::ostream* os) {
+    *os << scene.name;
+}
+
+const LevelScene kScenes[] = {
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
+     969 + 2.5f * 44},
+    {"Liver",
+     [](GameHarness& g) -> engine::Node* {
+         phase4_liver_surgery* exam = toExamination(g);
+         if (!exam || !toTissue(g, exam)) {
+             return nullptr;
+         }
+         return tissueMaskLamp(g, exam) ? incisionToLiver(g) : nullptr;
+     },
+     969},
+};
+
+class LevelFourTopRow : public testing::TestWithParam<std::tuple<LevelScene, harness::TopInput>> {};
+
+TEST_P(LevelFourTopRow, LeavesAsThePlayerAsked) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* layer = scene.reach(game);
+    ASSERT_NE(layer, nullptr);
+    harness::expectLeavesBy(game, layer, harness::topRowAt(scene.rowY), input, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LevelFourTopRow,
+    testing::Combine(testing::ValuesIn(kScenes),
+                     testing::Values(harness::TopInput::kLevel, harness::TopInput::kPrev,
+                                     harness::TopInput::kNext, harness::TopInput::kBack)),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + harness::caseName(std::get<1>(info.param));
+    });
 
 }  // namespace

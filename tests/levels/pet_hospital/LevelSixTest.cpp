@@ -27,9 +27,9 @@ using harness::sound;
 using harness::Timeline;
 using namespace levelsix;
 
-// The engine's frame rules, as they show against the Parts' times: a timer set during a frame's
-// input counts that frame already, and a scene change asked for during a frame's actions shows
-// from the next frame on.
+// The engine's frame rules, as they show against the Parts' times: a scene change asked for
+// during a frame's actions shows from the next frame on, and an action that a timer starts takes
+// its first step in the next frame.
 constexpr double kFrame = 1.0 / 60;
 
 // The hub's entrance: the panel slides in at 5.5 s for 0.5 s and the bubble grows for 0.2 s.
@@ -65,10 +65,10 @@ void playTail(GameHarness& game, Timeline& timeline) {
     const double dressed = game.now();
     EXPECT_FALSE(Is_Hospital_View_Done[3]);
     ASSERT_NE(waitForHub(game, nullptr, 4), nullptr);
-    EXPECT_TRUE(followsTimeline(timeline, cleaned, {{1.2 - kFrame, "input on"}}));
+    EXPECT_TRUE(followsTimeline(timeline, cleaned, {{1.2, "input on"}}));
     EXPECT_TRUE(followsTimeline(timeline, dressed,
-                                {{0.3 - kFrame, sound("particle 1.mp3")},
-                                 {0.3, sound("Bandage Apply.mp3")},
+                                {{0.3, sound("Bandage Apply.mp3")},
+                                 {0.3, sound("particle 1.mp3")},
                                  {0.5, "tail done"},
                                  {2.6, scene("Hospital_MainView")}}));
 }
@@ -87,7 +87,7 @@ void playTeeth(GameHarness& game, Timeline& timeline) {
     ASSERT_NE(waitForHub(game, nullptr, 4), nullptr);
     EXPECT_TRUE(followsTimeline(
         timeline, "teeth done",
-        {{0.4 - kFrame, sound("PhaseCompleted.mp3")}, {2.6 + kFrame, scene("Hospital_MainView")}}));
+        {{0.4, sound("PhaseCompleted.mp3")}, {2.6 + kFrame, scene("Hospital_MainView")}}));
 }
 
 void playFever(GameHarness& game, Timeline& timeline) {
@@ -106,14 +106,13 @@ void playFever(GameHarness& game, Timeline& timeline) {
     fever::laserGerms(game, view);
     ASSERT_NE(waitForHub(game, nullptr, 3), nullptr);
     const std::string thermometer = sound("Cat_Fever_Sad_Open_Mouth_For_Thermometer.mp3");
-    EXPECT_TRUE(
-        followsTimeline(timeline, thermometer,
-                        {{0, sound("Thermometer Progress Bar.mp3")}, {3.3 - kFrame, "input on"}}));
+    EXPECT_TRUE(followsTimeline(timeline, thermometer,
+                                {{0, sound("Thermometer Progress Bar.mp3")}, {3.3, "input on"}}));
     EXPECT_TRUE(followsTimeline(timeline, sound("Pills put in Mouth.mp3"),
-                                {{0.5 - kFrame, "input on"}, {1.3, "page 2 offered"}}, 3));
+                                {{0.5, "input on"}, {1.3 + kFrame, "page 2 offered"}}, 3));
     EXPECT_TRUE(followsTimeline(
         timeline, sound("Germs kill.mp3"),
-        {{0.5 - kFrame, sound("Cat_Happy_1.mp3")}, {1.5, scene("Hospital_MainView")}}, 4));
+        {{0.5, sound("Cat_Happy_1.mp3")}, {1.5 + kFrame, scene("Hospital_MainView")}}, 4));
 }
 
 void playXray(GameHarness& game, Timeline& timeline) {
@@ -169,7 +168,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 // its end as a child would, marks itself done and returns to a new hub, which asks again. The
 // road to the hub is the host script's, and the input from there on is the rest of that script.
 TEST(LevelSix, PlaysEveryStationThroughTheHub) {
-    GameHarness game;
+    // The host script's seed: its hubs ask for the tail, the x-ray, the teeth, the x-ray again
+    // and the fever.
+    GameHarness::Options options;
+    options.seed = 8;
+    GameHarness game(options);
     for (bool& done : Is_Hospital_View_Done) {
         done = false;
     }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,98 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/welldone.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "levels/ear_treatment/phase_3.h"
+#include "tests/harness/Timeline.h"
 #include "tests/levels/stomach/LevelOneRoad.h"
 
 namespace {
 
 using harness::GameHarness;
+using harness::kFrame;
+using harness::scene;
+using harness::sound;
 using namespace levelone;
+
+// A tool offered: its picture at full opacity while its layer runs.
+template <class Layer>
+std::function<bool()> offered(GameHarness& game, const std::string& picture) {
+    return [&game, picture] {
+        if (!game.find<Layer>()) {
+            return false;
+        }
+        // A panel picture is changed while its tool is dragged.
+        engine::Sprite* tool = surgerytest::spriteWith(game, picture);
+        return tool && tool->getOpacity() == 255;
+    };
+}
+
+// What a run of the level must show when: its voice lines, tool offers and scene changes.
+void watchLevelOne(harness::Timeline& timeline, GameHarness& game) {
+    timeline.watch("cuff offered", offered<Stomach_Operation_View>(game, "SOV_panel2.png"));
+    timeline.watch("saline offered", offered<Stomach_Operation_View>(game, "SOV_Panel3.png"));
+    timeline.watch("mouth tool offered", offered<Stomach_Operation_View>(game, "SOV_Panel4.png"));
+    timeline.watch("tweezers offered", offered<StomachOperation_KeyView>(
+                                           game, "StomachOperation_keyView_Tweezer_Panel.png"));
+    timeline.watch("tube offered", offered<StomachOperation_KeyView>(
+                                       game, "StomachOperation_keyView_Tube_Panel.png"));
+    timeline.watch("touches taken", [] {
+        return !TouchManage && engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+    });
+    timeline.watch("stomach layer", [&game] { return game.find<StomachOperation_KeyView>(); });
+    // The global outlives the layer: it is read only while the stomach layer runs.
+    timeline.watch("bandaging zoomed in", [&game] {
+        return game.find<StomachOperation_KeyView>() &&
+               stomach_bandage_Class->getParent()->getScale() == 1.0f;
+    });
+}
+
+void expectLevelOneTimes(const harness::Timeline& timeline) {
+    // The examination: its first line at 0.5 s, touches at 3.0 s, the injection asked for at
+    // 3.5 s; each step's completion and the tool it offers, the scan 1.0 s after the mouth tool
+    // (whose completion waits out the scan), the incision scene's fade 1.0 s after the light.
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("hey lets perform a stomach surgery.mp3"),
+                                         {{0.5 + kFrame, scene("Stomach_Operation_View")},
+                                          {2.5, "touches taken"},
+                                          {3.0, sound("give an injection.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Injection push.mp3"),
+                                         {{0.8, sound("particle 1.mp3")},
+                                          {0.8, sound("lets check the blood prressure.mp3")},
+                                          {0.8, "cuff offered"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("blood pressure check.mp3"),
+                                         {{1.0, sound("particle 1.mp3")},
+                                          {1.0, sound("time to give a saline.mp3")},
+                                          {1.0, "saline offered"}},
+                                         3));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("saline.mp3"),
+                                 {{3.0, sound("particle 1.mp3")}, {3.0, "mouth tool offered"}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("suction put.mp3"),
+                                         {{1.0, scene("Blood_Bacteria11")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, scene("Stomach_Operation_View"),
+                                         {{1.0, sound("give some light.mp3")}}, 2));
+    // The engine's plain fade, unlike the round one, ends on its length.
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("light put.mp3"),
+                                 {{0, sound("particle 1.mp3")}, {2.0, scene("Cutting_common")}}));
+    // The stomach layer: its line at 1.0 s, touches at 2.0 s; the cut's burst 0.5 s after it;
+    // the object in the plate 2.5 s after the grab and the tube offered at 3.1 s; the hand-over
+    // 3.0 s after the tube reaches the cut, the bandaging layer in 1.1 s later.
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, "stomach layer",
+        {{1.0, sound("lets make a cut on the stomach.mp3")}, {2.0, "touches taken"}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, sound("remove the object from the stomach now .mp3"),
+                                 {{0, "tweezers offered"}, {0.5, sound("particle 1.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, sound("Kay Pick.mp3"),
+                                         {{2.5 + kFrame, sound("Kay Put in Plate.mp3")},
+                                          {3.0, sound("particle 1.mp3")},
+                                          {3.1 + kFrame, "tube offered"}}));
+    EXPECT_TRUE(harness::followsTimeline(
+        timeline, sound("cream put.mp3"),
+        {{3.0, sound("particle 1.mp3")}, {4.1 + kFrame, "bandaging zoomed in"}}));
+}
 
 enum class PopupButton { kNext, kReplay, kLevel };
 
@@ -41,6 +126,8 @@ TEST_P(LevelOne, PlaysFromTheFirstTileToTheCompletionPopup) {
     options.seed = c.seed;
     GameHarness game(options);
     SceneSequence sequence(game);
+    harness::Timeline timeline(game);
+    watchLevelOne(timeline, game);
 
     Stomach_Operation_View* exam = toExamination(game);
     ASSERT_NE(exam, nullptr);
@@ -79,6 +166,7 @@ TEST_P(LevelOne, PlaysFromTheFirstTileToTheCompletionPopup) {
     // The stomach layer and the bandaging layer came into the incision scene.
     EXPECT_EQ(stomach_StartView, stomach);
     EXPECT_EQ(popup->getParent(), stomach_bandage_Class);
+    expectLevelOneTimes(timeline);
 
     game.advance(1.5);
     switch (c.button) {

@@ -1,19 +1,16 @@
-#pragma once
+#include "tests/host/HostScriptRun.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string>
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Runs one of the repository's host scripts in the headless host with the seed and returns the
-// trace it wrote; empty (with a failure) when the host did not end well.
-inline std::string traceOfHostScript(const std::string& scriptName, int seed) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+std::string traceOfScript(const std::string& scriptName, int seed) {
     const fs::path trace = fs::temp_directory_path() /
                            ("doctor-" + scriptName + "-" + std::to_string(getpid()) + ".txt");
     const std::string script = std::string(DOCTOR_SOURCE_DIR) + "/host/scripts/" + scriptName;
@@ -21,13 +18,23 @@ inline std::string traceOfHostScript(const std::string& scriptName, int seed) {
                                 std::to_string(seed) + " --script '" + script + "' --trace '" +
                                 trace.string() + "' > /dev/null 2>&1";
     const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        ADD_FAILURE() << "the host failed on " << scriptName;
-        return {};
-    }
     std::ifstream in(trace);
     std::stringstream text;
     text << in.rdbuf();
     fs::remove(trace);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "";
+    }
     return text.str();
+}
+
+std::string firstMarkMissing(const std::string& trace, const std::vector<std::string>& marks) {
+    size_t at = 0;
+    for (const std::string& mark : marks) {
+        at = trace.find(mark, at);
+        if (at == std::string::npos) {
+            return mark;
+        }
+    }
+    return "";
 }
