@@ -94,6 +94,12 @@ bool HospitalScene::answerTopBar(const Vec2& point) {
     return false;
 }
 
+void HospitalScene::showButtons(bool shown) {
+    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
+        button->setVisible(shown);
+    }
+}
+
 void HospitalScene::pressHubButton() {
     if (hubButton->getTag() == kPressedTag) {
         return;

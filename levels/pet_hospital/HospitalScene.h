@@ -41,6 +41,8 @@ protected:
     // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when a
     // button was hit.
     bool answerTopBar(const engine::Vec2& point);
+    // The top bar and the hub button, hidden while a tool is dragged.
+    void showButtons(bool shown);
     // The hub button once: input off, its pulse, then the hub.
     void pressHubButton();
     // Input off, this layer's actions and timers stopped, every effect stopped, then the hub.

@@ -165,15 +165,11 @@ Vec2 Hospital_FeverView::iceBagTarget() const {
 }
 
 void Hospital_FeverView::hide_ui() {
-    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
-        button->setVisible(false);
-    }
+    showButtons(false);
 }
 
 void Hospital_FeverView::show_ui(float) {
-    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
-        button->setVisible(true);
-    }
+    showButtons(true);
 }
 
 void Hospital_FeverView::Tap_Sound() {

@@ -131,12 +131,6 @@ void Hospital_TailView::buildTail() {
     }
 }
 
-void Hospital_TailView::showButtons(bool shown) {
-    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
-        button->setVisible(shown);
-    }
-}
-
 bool Hospital_TailView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     if (answerTopBar(touchPoint)) {

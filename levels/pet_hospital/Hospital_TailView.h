@@ -46,7 +46,6 @@ private:
     // Where the tray comes down to while the tweezers are held; it waits 500 above.
     static engine::Vec2 trayOnScreen();
     void buildTail();
-    void showButtons(bool shown);
     void moveTweezers();
     void releaseTweezers();
     void moveCotton();

@@ -207,12 +207,6 @@ void Hospital_TeethView::buildPanel() {
         shape::addBurst(this, "TeethParticle.plist", shape::kParked, 10, DesignFactors::mean());
 }
 
-void Hospital_TeethView::showButtons(bool shown) {
-    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
-        button->setVisible(shown);
-    }
-}
-
 bool Hospital_TeethView::catIsIdle() const {
     return catLayer->cat->getNumberOfRunningActions() == 0;
 }

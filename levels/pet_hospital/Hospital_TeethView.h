@@ -54,7 +54,6 @@ protected:
 private:
     void buildMouth();
     void buildPanel();
-    void showButtons(bool shown);
     bool catIsIdle() const;
     void openTheMouth();
     void closeTheMouth();
