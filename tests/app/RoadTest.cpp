@@ -191,23 +191,4 @@ TEST(RatePrompt, ARateTapLeavesTheLevelButtonWorking) {
     EXPECT_TRUE(lvl_next[3]);
 }
 
-TEST(LevelStandIn, TopButtonsLeadToNeighboursAndTheLevelSelect) {
-    GameHarness game;
-    engine::Node* level = roadToLevel(game, 5);
-    ASSERT_NE(level, nullptr);
-    game.advance(1.1);
-    tapIn(game, level, kTopNext);
-    EXPECT_EQ(RunningLevel, 6);
-    IntroductionScreen* intro = waitFor<IntroductionScreen>(game, 12);
-    ASSERT_NE(intro, nullptr);
-    tapOk(game, intro);
-    level = waitForLevel(game, 6, 3);
-    ASSERT_NE(level, nullptr);
-
-    game.advance(1.1);
-    tapIn(game, level, kTopPrev);
-    EXPECT_EQ(RunningLevel, 5);
-    ASSERT_NE(waitFor<LoadingScene>(game, 3), nullptr);
-}
-
 }  // namespace

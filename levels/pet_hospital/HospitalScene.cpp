@@ -1,0 +1,122 @@
+#include "levels/pet_hospital/HospitalScene.h"
+
+#include "app/DesignFactors.h"
+#include "app/GameGlobals.h"
+#include "app/LevelShape.h"
+#include "app/Level_screen.h"
+#include "app/LoadingScene.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/sprites/ProgressTimer.h"
+#include "engine/sprites/Sprite.h"
+#include "levels/pet_hospital/Hospital_MainView.h"
+#include "toolkit/SoundHelpers.h"
+#include "toolkit/TransitionRoundFade.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kPressedTag = 10;
+}
+
+void HospitalScene::Touch_Enable(float) {
+    shape::setWholeDispatch(true);
+}
+
+void HospitalScene::Touch_Disable() {
+    shape::setWholeDispatch(false);
+}
+
+bool HospitalScene::leaveTo(Scene* next) {
+    if (leaving) {
+        return false;
+    }
+    leaving = true;
+    Director::getInstance()->replaceScene(next);
+    return true;
+}
+
+bool HospitalScene::leaveToHub() {
+    return leaveTo(Hospital_MainView::createScene());
+}
+
+void HospitalScene::placeSqueezed() {
+    setPositionY(100);
+    setPositionX(-128);
+    setScale(0.8f);
+    if (isIphone5) {
+        setScaleY(0.64f);
+    }
+}
+
+ProgressTimer* HospitalScene::addRisingBar(Sprite* frame, const char* picture) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create(picture));
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setMidpoint(Vec2(0, 0));
+    bar->setBarChangeRate(Vec2(0, 1));
+    bar->setPercentage(0);
+    bar->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    frame->addChild(bar);
+    return bar;
+}
+
+void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, float scale) {
+    const auto add = [this, y, scale](const char* file, float x) {
+        Sprite* button = Sprite::create(file);
+        button->setPosition(x, y);
+        button->setScale(scale);
+        addChild(button, 5);
+        return button;
+    };
+    levelButton = add("Setting_Level.png", levelX);
+    prevButton = add("Setting_Prev.png", prevX);
+    nextButton = add("Setting_Next.png", nextX);
+}
+
+bool HospitalScene::answerTopBar(const Vec2& point) {
+    const auto hit = [&point](const Sprite* button) {
+        return button && button->getBoundingBox().containsPoint(point);
+    };
+    if (hit(levelButton)) {
+        shape::pressTopButton(this, levelButton);
+        leaveTo(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
+        return true;
+    }
+    if (hit(nextButton) || hit(prevButton)) {
+        const bool next = hit(nextButton);
+        shape::pressTopButton(this, next ? nextButton : prevButton);
+        RunningLevel = next ? 7 : RunningLevel - 1;
+        leaveTo(TransitionFade::create(1.0f, LoadingScene::createScene()));
+        return true;
+    }
+    return false;
+}
+
+void HospitalScene::showButtons(bool shown) {
+    for (Sprite* button : {levelButton, nextButton, prevButton, hubButton}) {
+        button->setVisible(shown);
+    }
+}
+
+void HospitalScene::pressHubButton() {
+    if (hubButton->getTag() == kPressedTag) {
+        return;
+    }
+    Touch_Disable();
+    hubButton->setTag(kPressedTag);
+    TapButtonSound();
+    const float mean = DesignFactors::mean();
+    hubButton->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f * mean),
+                                          ScaleTo::create(0.1f, mean),
+                                          CallFunc::create([this] { leaveToHub(); }), nullptr));
+}
+
+void HospitalScene::backKeyToHub() {
+    Touch_Disable();
+    stopAllActions();
+    unscheduleAllCallbacks();
+    AudioEngine::getInstance()->stopAllEffects();
+    leaveToHub();
+}
