@@ -9,6 +9,13 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Wanted, not needed: the build leaves out what uses them (pixman: the peer renderer benchmark).
+for p in libpixman-1-dev; do
+  if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"; } ||
+      echo "Optional package not installed: $p" >&2
+  fi
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Run as root:" >&2
