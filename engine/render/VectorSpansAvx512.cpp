@@ -147,20 +147,39 @@ struct LevelRow {
     int32_t maxX;
 };
 
-ENGINE_AVX512 inline void levelPairs(const LevelRow& row, int32_t base, __m512i left,
-                                     __m512i& first, __m512i& second) {
-    // Only texels up to the row's last one are read.
+// The 32 texels of a row from `base` on; only those up to the row's last one are read.
+struct LevelWindow {
+    __m512i low, high;
+};
+
+ENGINE_AVX512 inline LevelWindow levelWindow(const LevelRow& row, int32_t base) {
     const int32_t valid = row.maxX - base + 1;
     const auto live = [](int32_t n) {
         return n >= 16 ? __mmask16(0xFFFF) : n <= 0 ? __mmask16(0) : __mmask16((1u << n) - 1);
     };
-    const __m512i low = _mm512_maskz_loadu_epi32(live(valid), row.texels + base);
-    const __m512i high = _mm512_maskz_loadu_epi32(live(valid - 16), row.texels + base + 16);
-    const __m512i l = _mm512_permutex2var_epi32(low, left, high);
-    const __m512i r =
-        _mm512_permutex2var_epi32(low, _mm512_add_epi32(left, _mm512_set1_epi32(1)), high);
+    return {_mm512_maskz_loadu_epi32(live(valid), row.texels + base),
+            _mm512_maskz_loadu_epi32(live(valid - 16), row.texels + base + 16)};
+}
+
+ENGINE_AVX512 inline __m512i pick(const LevelWindow& w, __m512i offsets) {
+    return _mm512_permutex2var_epi32(w.low, offsets, w.high);
+}
+
+ENGINE_AVX512 inline void levelPairs(const LevelRow& row, int32_t base, __m512i left,
+                                     __m512i& first, __m512i& second) {
+    const LevelWindow w = levelWindow(row, base);
+    const __m512i l = pick(w, left);
+    const __m512i r = pick(w, _mm512_add_epi32(left, _mm512_set1_epi32(1)));
     first = _mm512_unpacklo_epi32(l, r);
     second = _mm512_unpackhi_epi32(l, r);
+}
+
+// Offsets from the lower of the first and last lane: lanes run one way or the other.
+ENGINE_AVX512 inline __m512i fromLowest(__m512i x, int32_t& base) {
+    const int32_t first = _mm_cvtsi128_si32(_mm512_castsi512_si128(x));
+    const int32_t last = _mm_extract_epi32(_mm512_extracti32x4_epi32(x, 3), 3);
+    base = std::min(first, last);
+    return _mm512_sub_epi32(x, _mm512_set1_epi32(base));
 }
 
 template <bool Linear>
@@ -201,6 +220,12 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
         levelTop = {top, maxX};
         levelBottom = {below ? top + span.stride / 4 : top, maxX};
     }
+    // Level spans stepping whole texels from a texel's left edge weigh nothing across: each
+    // pixel mixes one texel with the one below, by the same weights all along.
+    const bool columns = level && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0;
+    const auto fyLevel = static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
+    const __m512i weightBelow = _mm512_set1_epi16(fyLevel);
+    const __m512i weightTop = _mm512_set1_epi16(static_cast<int16_t>(256 - fyLevel));
     // From the lane order below back to pixel order.
     const __m512i inPixelOrder =
         _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
@@ -212,17 +237,38 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
         const __m512i x = _mm512_srai_epi32(uHere, kFracBits);
         const __m512i y = _mm512_srai_epi32(vHere, kFracBits);
         Wide s;
-        if constexpr (Linear) {
+        if (Linear && columns) {
+            int32_t base = 0;
+            const __m512i offsets =
+                fromLowest(_mm512_permutexvar_epi32(inPixelOrder, clampLanes(x, minX, maxX)), base);
+            const __m512i top = pick(levelWindow(levelTop, base), offsets);
+            const __m512i bottom = pick(levelWindow(levelBottom, base), offsets);
+            const __m512i any = _mm512_or_si512(top, bottom);
+            if (_mm512_test_epi32_mask(any, any) == 0) {
+                continue;
+            }
+            // The per-pixel loop's sums with no weight across, below 2^16 as 16-bit lanes.
+            const Wide t = widen(top), b = widen(bottom);
+            const __m512i round = _mm512_set1_epi16(128);
+            s.lo = _mm512_srli_epi16(
+                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.lo, weightTop),
+                                                  _mm512_mullo_epi16(b.lo, weightBelow)),
+                                 round),
+                8);
+            s.hi = _mm512_srli_epi16(
+                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.hi, weightTop),
+                                                  _mm512_mullo_epi16(b.hi, weightBelow)),
+                                 round),
+                8);
+        } else if constexpr (Linear) {
             // Left texel of each pair clamped into [minX, maxX - 1]; past either edge the
             // weight moves wholly onto the edge texel, which is what clamping both texels gives.
             const __m512i x0 = clampLanes(x, minX, maxXm1);
             __m512i top0, top1, bottom0, bottom1;
             if (level) {
-                const __m512i left = _mm512_permutexvar_epi32(inPixelOrder, x0);
-                const int32_t first = _mm_cvtsi128_si32(_mm512_castsi512_si128(left));
-                const int32_t last = _mm_extract_epi32(_mm512_extracti32x4_epi32(left, 3), 3);
-                const int32_t base = std::min(first, last);
-                const __m512i offsets = _mm512_sub_epi32(left, _mm512_set1_epi32(base));
+                int32_t base = 0;
+                const __m512i offsets =
+                    fromLowest(_mm512_permutexvar_epi32(inPixelOrder, x0), base);
                 levelPairs(levelTop, base, offsets, top0, top1);
                 levelPairs(levelBottom, base, offsets, bottom0, bottom1);
             } else {

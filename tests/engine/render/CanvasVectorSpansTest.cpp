@@ -92,6 +92,8 @@ struct Placement {
 const Placement kPlacements[] = {
     {"level", 0, 1, 1, 48, 41},
     {"level off the pixel grid", 0, 1, 1, 48.37f, 41.71f},
+    {"level, squeezed upright", 0, 1, 0.8f, 48.5f, 41.3f},
+    {"level, half as wide", 0, 0.5f, 1, 48, 41.2f},
     {"quarter turn", 1.5707964f, 1, 1, 48, 41},
     {"half turn", 3.1415927f, 1, 1, 48.5f, 41.25f},
     {"small angle", 0.01f, 1, 1, 48.2f, 41.6f},
