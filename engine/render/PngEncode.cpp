@@ -54,6 +54,17 @@ bool closeChunk(std::vector<uint8_t>& out, size_t start) {
 
 // Image files hold straight alpha; the frame holds premultiplied colours.
 void straightRow(const uint8_t* premultiplied, uint8_t* straight, size_t bytes) {
+    // The frame's rows are nearly always opaque all along, which a copy handles.
+    uint32_t alphas = 0xFF000000;
+    for (size_t i = 0; i < bytes; i += 4) {
+        uint32_t p;
+        std::memcpy(&p, premultiplied + i, 4);
+        alphas &= p;
+    }
+    if (alphas == 0xFF000000) {
+        std::memcpy(straight, premultiplied, bytes);
+        return;
+    }
     for (size_t i = 0; i < bytes; i += 4) {
         const uint8_t a = premultiplied[i + 3];
         if (a == 255) {
