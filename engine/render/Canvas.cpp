@@ -79,10 +79,23 @@ void setRows(Coverage& cov, double minY, double maxY, int canvasHeight) {
     cov.rowEnd = clampToInt(std::floor(maxY - 0.5) + 1, 0, canvasHeight);
 }
 
+// floor and ceil by integer conversion, for t within [-1, width + 1]: the library's versions
+// are long instruction sequences on the baseline target, and rows run them four times each.
+int floorNear(double t) {
+    const int i = static_cast<int>(t);
+    return i - (t < i ? 1 : 0);
+}
+int ceilNear(double t) {
+    const int i = static_cast<int>(t);
+    return i + (t > i ? 1 : 0);
+}
+
 // Pixels [x0, x1) of the row with centre height y that lie inside every half-plane.
 bool rowSpan(const Coverage& cov, double y, int canvasWidth, int& x0, int& x1) {
-    double first = 0;
-    double end = canvasWidth;
+    int first = 0;
+    int end = canvasWidth;
+    // Crossings beyond the row's ends are moved onto them: the span comes out the same.
+    const double lo = -1, hi = canvasWidth + 1.0;
     for (const HalfPlane& p : cov.planes) {
         // a * px + k >= 0 for pixel centre px + 0.5.
         double k = p.a * 0.5 + p.b * y + p.c;
@@ -92,18 +105,15 @@ bool rowSpan(const Coverage& cov, double y, int canvasWidth, int& x0, int& x1) {
             }
             continue;
         }
-        double t = -k * p.invA;
+        const double t = std::clamp(-k * p.invA, lo, hi);
         if (p.a > 0) {
-            first = std::max(first, p.inclusive ? std::ceil(t) : std::floor(t) + 1);
+            first = std::max(first, p.inclusive ? ceilNear(t) : floorNear(t) + 1);
         } else {
-            end = std::min(end, p.inclusive ? std::floor(t) + 1 : std::ceil(t));
+            end = std::min(end, p.inclusive ? floorNear(t) + 1 : ceilNear(t));
         }
     }
-    if (!(first < end)) {
-        return false;
-    }
-    x0 = clampToInt(first, 0, canvasWidth);
-    x1 = clampToInt(end, 0, canvasWidth);
+    x0 = first;
+    x1 = end;
     return x0 < x1;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Image.h"
 
 #include <png.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,16 +14,6 @@ namespace {
 
 uint8_t premultiply(uint8_t c, uint8_t a) {
     return static_cast<uint8_t>((c * a + 127) / 255);
-}
-
-uint8_t unpremultiply(uint8_t c, uint8_t a) {
-    return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
-}
-
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
 }
 
 }  // namespace
@@ -65,29 +54,6 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
         }
     }
     return image;
-}
-
-std::vector<uint8_t> Image::encodePng() const {
-    std::vector<uint8_t> png;
-    if (empty()) {
-        return png;
-    }
-    std::vector<uint8_t> straight(pixels_);
-    for (size_t i = 0; i < straight.size(); i += 4) {
-        uint8_t a = straight[i + 3];
-        if (a == 0) {
-            std::fill_n(straight.begin() + i, 3, 0);
-        } else if (a != 255) {
-            for (size_t k = 0; k < 3; ++k) {
-                straight[i + k] = unpremultiply(straight[i + k], a);
-            }
-        }
-    }
-    if (stbi_write_png_to_func(appendBytes, &png, width_, height_, 4, straight.data(),
-                               width_ * 4) == 0) {
-        png.clear();
-    }
-    return png;
 }
 
 bool Image::savePng(const std::string& path) const {

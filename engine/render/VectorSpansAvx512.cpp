@@ -8,6 +8,7 @@
 #endif
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::pixel {
@@ -137,6 +138,50 @@ ENGINE_AVX512 inline __m512i loadPairs(const uint8_t* texels, const uint32_t* in
     return joinPairs(parts);
 }
 
+// A level span (the texture not turned) reads one row pair throughout, and while a pixel steps
+// at most two texels the pairs of sixteen pixels lie within 32 texels of the leftmost: two
+// vector loads and a permute give them all, where otherwise each pair is a load of its own.
+// Its pairs come out as loadPairs lays them out, for lanes of pixels 0..15 in order.
+struct LevelRow {
+    const int32_t* texels;  // the row's texel 0
+    int32_t maxX;
+};
+
+// The 32 texels of a row from `base` on; only those up to the row's last one are read.
+struct LevelWindow {
+    __m512i low, high;
+};
+
+ENGINE_AVX512 inline LevelWindow levelWindow(const LevelRow& row, int32_t base) {
+    const int32_t valid = row.maxX - base + 1;
+    const auto live = [](int32_t n) {
+        return n >= 16 ? __mmask16(0xFFFF) : n <= 0 ? __mmask16(0) : __mmask16((1u << n) - 1);
+    };
+    return {_mm512_maskz_loadu_epi32(live(valid), row.texels + base),
+            _mm512_maskz_loadu_epi32(live(valid - 16), row.texels + base + 16)};
+}
+
+ENGINE_AVX512 inline __m512i pick(const LevelWindow& w, __m512i offsets) {
+    return _mm512_permutex2var_epi32(w.low, offsets, w.high);
+}
+
+ENGINE_AVX512 inline void levelPairs(const LevelRow& row, int32_t base, __m512i left,
+                                     __m512i& first, __m512i& second) {
+    const LevelWindow w = levelWindow(row, base);
+    const __m512i l = pick(w, left);
+    const __m512i r = pick(w, _mm512_add_epi32(left, _mm512_set1_epi32(1)));
+    first = _mm512_unpacklo_epi32(l, r);
+    second = _mm512_unpackhi_epi32(l, r);
+}
+
+// Offsets from the lower of the first and last lane: lanes run one way or the other.
+ENGINE_AVX512 inline __m512i fromLowest(__m512i x, int32_t& base) {
+    const int32_t first = _mm_cvtsi128_si32(_mm512_castsi512_si128(x));
+    const int32_t last = _mm_extract_epi32(_mm512_extracti32x4_epi32(x, 3), 3);
+    base = std::min(first, last);
+    return _mm512_sub_epi32(x, _mm512_set1_epi32(base));
+}
+
 template <bool Linear>
 ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
                            int64_t u0, int64_t v0) {
@@ -162,6 +207,29 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
                                                                 uint64_t{span.tint[2]} << 32 |
                                                                 uint64_t{span.tint[3]} << 48));
 
+    // Level spans: y, and so both rows, are the same for every pixel.
+    const bool level = Linear && span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
+                       span.du <= (int64_t{2} << kFracBits);
+    LevelRow levelTop{}, levelBottom{};
+    if (level) {
+        const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
+        const int64_t row = std::clamp(y, span.minY, span.maxY);
+        const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
+        const bool below = y >= span.minY && y < span.maxY;
+        const auto maxX = static_cast<int32_t>(span.maxX);
+        levelTop = {top, maxX};
+        levelBottom = {below ? top + span.stride / 4 : top, maxX};
+    }
+    // Level spans stepping whole texels from a texel's left edge weigh nothing across: each
+    // pixel mixes one texel with the one below, by the same weights all along.
+    const bool columns = level && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0;
+    const auto fyLevel = static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
+    const __m512i weightBelow = _mm512_set1_epi16(fyLevel);
+    const __m512i weightTop = _mm512_set1_epi16(static_cast<int16_t>(256 - fyLevel));
+    // From the lane order below back to pixel order.
+    const __m512i inPixelOrder =
+        _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+
     for (int done = 0; done < count; done += 16) {
         const __m512i uHere = u, vHere = v;
         u = _mm512_add_epi32(u, du16);
@@ -169,36 +237,67 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
         const __m512i x = _mm512_srai_epi32(uHere, kFracBits);
         const __m512i y = _mm512_srai_epi32(vHere, kFracBits);
         Wide s;
-        if constexpr (Linear) {
+        if (Linear && columns) {
+            int32_t base = 0;
+            const __m512i offsets =
+                fromLowest(_mm512_permutexvar_epi32(inPixelOrder, clampLanes(x, minX, maxX)), base);
+            const __m512i top = pick(levelWindow(levelTop, base), offsets);
+            const __m512i bottom = pick(levelWindow(levelBottom, base), offsets);
+            const __m512i any = _mm512_or_si512(top, bottom);
+            if (_mm512_test_epi32_mask(any, any) == 0) {
+                continue;
+            }
+            // The per-pixel loop's sums with no weight across, below 2^16 as 16-bit lanes.
+            const Wide t = widen(top), b = widen(bottom);
+            const __m512i round = _mm512_set1_epi16(128);
+            s.lo = _mm512_srli_epi16(
+                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.lo, weightTop),
+                                                  _mm512_mullo_epi16(b.lo, weightBelow)),
+                                 round),
+                8);
+            s.hi = _mm512_srli_epi16(
+                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.hi, weightTop),
+                                                  _mm512_mullo_epi16(b.hi, weightBelow)),
+                                 round),
+                8);
+        } else if constexpr (Linear) {
             // Left texel of each pair clamped into [minX, maxX - 1]; past either edge the
             // weight moves wholly onto the edge texel, which is what clamping both texels gives.
             const __m512i x0 = clampLanes(x, minX, maxXm1);
-            const __m512i row0 = _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride);
-            // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
-            const __mmask16 below =
-                _mm512_cmpge_epi32_mask(y, minY) & _mm512_cmplt_epi32_mask(y, maxY);
-            const __m512i i0 = _mm512_add_epi32(row0, x0);
-            alignas(64) uint32_t index[32];
-            _mm512_store_si512(index, i0);
-            // Away from the texture's top and bottom edges the row below is one stride further
-            // on for every lane; near them its clamped indices are worked out and read as well.
-            const bool inside = below == 0xFFFF;
-            if (!inside) {
-                _mm512_store_si512(index + 16, _mm512_mask_add_epi32(i0, below, i0, stride));
-            }
-            // Left to itself the compiler pulls each index out of the registers, at twice the
-            // cost of reading it back.
-            asm("" : "+m"(index));
             __m512i top0, top1, bottom0, bottom1;
-            if (inside) {
-                const uint8_t* next = span.texels + span.stride;
-                loadPairs(span.texels, next, index, top0, bottom0);
-                loadPairs(span.texels, next, index + 8, top1, bottom1);
+            if (level) {
+                int32_t base = 0;
+                const __m512i offsets =
+                    fromLowest(_mm512_permutexvar_epi32(inPixelOrder, x0), base);
+                levelPairs(levelTop, base, offsets, top0, top1);
+                levelPairs(levelBottom, base, offsets, bottom0, bottom1);
             } else {
-                top0 = loadPairs(span.texels, index);
-                top1 = loadPairs(span.texels, index + 8);
-                bottom0 = loadPairs(span.texels, index + 16);
-                bottom1 = loadPairs(span.texels, index + 24);
+                const __m512i row0 = _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride);
+                // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
+                const __mmask16 below =
+                    _mm512_cmpge_epi32_mask(y, minY) & _mm512_cmplt_epi32_mask(y, maxY);
+                const __m512i i0 = _mm512_add_epi32(row0, x0);
+                alignas(64) uint32_t index[32];
+                _mm512_store_si512(index, i0);
+                // Away from the texture's top and bottom edges the row below is one stride further
+                // on for every lane; near them its clamped indices are worked out and read as well.
+                const bool inside = below == 0xFFFF;
+                if (!inside) {
+                    _mm512_store_si512(index + 16, _mm512_mask_add_epi32(i0, below, i0, stride));
+                }
+                // Left to itself the compiler pulls each index out of the registers, at twice the
+                // cost of reading it back.
+                asm("" : "+m"(index));
+                if (inside) {
+                    const uint8_t* next = span.texels + span.stride;
+                    loadPairs(span.texels, next, index, top0, bottom0);
+                    loadPairs(span.texels, next, index + 8, top1, bottom1);
+                } else {
+                    top0 = loadPairs(span.texels, index);
+                    top1 = loadPairs(span.texels, index + 8);
+                    bottom0 = loadPairs(span.texels, index + 16);
+                    bottom1 = loadPairs(span.texels, index + 24);
+                }
             }
             // Clear texels all round leave the frame as it is.
             const __m512i any =

@@ -24,13 +24,14 @@ private:
 };
 
 void BM_FrameStep(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
     Director::destroyInstance();
     Director* director = Director::getInstance();
     RefPtr<Scene> scene = Scene::create();
     director->runWithScene(scene.get());
     director->setDrawingEnabled(false);
 
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < nodes; ++i) {
         TimedNode* node = TimedNode::create();
         node->setPosition(static_cast<float>(i % 768), static_cast<float>(i % 1024));
         scene->addChild(node, i % 7);
@@ -51,7 +52,7 @@ void BM_FrameStep(benchmark::State& state) {
                 break;
         }
         node->runAction(RepeatForever::create(body));
-        if (i < 100)
+        if (i % 10 == 0)
             node->schedule(schedule_selector(TimedNode::tick), 0.1f);
     }
     director->mainLoop(1.0f / 60.0f);
@@ -59,11 +60,19 @@ void BM_FrameStep(benchmark::State& state) {
     for (auto _ : state) {
         director->mainLoop(1.0f / 60.0f);
     }
+    // Flat from 1k to 100k nodes, or something in the step grows faster than the tree.
+    state.counters["per_node"] = benchmark::Counter(
+        nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     scene.reset();
     Director::destroyInstance();
     AutoreleasePool::getInstance().clear();
 }
 
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FrameStep)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

@@ -1,78 +1,83 @@
+// The sprite frame: 128 x 128 soft discs blended over a 768 x 1024 frame, the renderer's hot loop.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <random>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
-#include "engine/render/Canvas.h"
+#include "tests/bench/Interleaved.h"
+#include "tests/bench/SpriteScene.h"
 
-using namespace engine;
+using namespace bench;
 
 namespace {
 
-constexpr int kFrameWidth = 768;
-constexpr int kFrameHeight = 1024;
-constexpr int kSpriteSide = 128;
-constexpr int kSprites = 200;
+// The least the frame can cost: its memory traffic with no work on it. The clear, then every
+// covered pixel read and written once, copied in frame-sized pieces between two frames.
+class TrafficFloor {
+public:
+    explicit TrafficFloor(long coveredPixels)
+        : bytes_(static_cast<size_t>(coveredPixels) * 4),
+          frame_(static_cast<size_t>(kFrameWidth) * kFrameHeight * 4),
+          source_(frame_.size(), 7) {}
 
-// A soft-edged disc with a colour ramp, premultiplied: opaque middle, fading rim, clear corners.
-Image spriteTexture() {
-    Image image(kSpriteSide, kSpriteSide);
-    const float r = kSpriteSide / 2.0f;
-    for (int y = 0; y < kSpriteSide; ++y) {
-        for (int x = 0; x < kSpriteSide; ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-            const float a = std::clamp((r - d) / 12.0f, 0.0f, 1.0f);
-            auto ch = [a](float v) { return static_cast<uint8_t>(std::lround(v * a * 255)); };
-            image.setPixel(x, y, {ch(x / 127.0f), ch(y / 127.0f), ch(0.5f), ch(1.0f)});
+    void operator()() {
+        std::memset(frame_.data(), 0x33, frame_.size());
+        for (size_t done = 0; done < bytes_;) {
+            const size_t piece = std::min(bytes_ - done, frame_.size());
+            std::memcpy(frame_.data(), source_.data(), piece);
+            done += piece;
         }
+        benchmark::DoNotOptimize(frame_.data());
+        benchmark::ClobberMemory();
     }
-    return image;
-}
 
-struct SpriteDraw {
-    Affine2D transform;
-    Color4F modulate;
+private:
+    size_t bytes_;
+    std::vector<uint8_t> frame_, source_;
 };
 
-// Rotated about its centre (clockwise), scaled 0.75..1.5, anywhere on the frame.
-std::vector<SpriteDraw> scene() {
-    std::mt19937 rng(2024);
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    std::vector<SpriteDraw> draws;
-    for (int i = 0; i < kSprites; ++i) {
-        const float angle = unit(rng) * 6.2831853f;
-        const float scale = 0.75f + 0.75f * unit(rng);
-        const float x = unit(rng) * kFrameWidth;
-        const float y = unit(rng) * kFrameHeight;
-        const float c = std::cos(angle) * scale, s = std::sin(angle) * scale;
-        const Affine2D place{c, -s, s, c, x, y};
-        const Affine2D centred =
-            place.after(Affine2D::translation(-kSpriteSide / 2.0f, -kSpriteSide / 2.0f));
-        const Color4F modulate = i % 4 == 0   ? Color4F{1, 1, 1, 0.6f}
-                                 : i % 4 == 1 ? Color4F{1, 0.8f, 0.6f, 1}
-                                              : Color4F{1, 1, 1, 1};
-        draws.push_back({centred, modulate});
-    }
-    return draws;
+// The frame against its memory floor: x_floor is how many times the floor it takes.
+void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated) {
+    const engine::Image texture = spriteTexture();
+    const std::vector<SpriteDraw> draws = spriteScene(sprites, rotated);
+    engine::Image frame(kFrameWidth, kFrameHeight);
+    engine::Canvas canvas(frame);
+    const long covered = coveredPixels(draws);
+    TrafficFloor floor(covered);
+    timeAgainst(
+        state, "floor",
+        [&] {
+            drawSprites(canvas, texture, draws);
+            benchmark::DoNotOptimize(frame.pixels().data());
+            benchmark::ClobberMemory();
+        },
+        floor);
+    state.counters["covered_Mpx"] = covered / 1e6;
+    state.counters["per_px"] = benchmark::Counter(
+        static_cast<double>(covered),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FullFrame200Sprites(benchmark::State& state) {
-    const Image texture = spriteTexture();
-    const std::vector<SpriteDraw> draws = scene();
-    Image frame(kFrameWidth, kFrameHeight);
-    Canvas canvas(frame);
-    for (auto _ : state) {
-        canvas.clear(0.2f, 0.3f, 0.4f, 1.0f);
-        for (const SpriteDraw& d : draws) {
-            canvas.drawTexturedQuad(texture, TexRect::whole(texture), d.transform, kSpriteSide,
-                                    kSpriteSide, d.modulate, BlendFunc::ALPHA_PREMULTIPLIED,
-                                    ColorMask::ALL, Sampling::Linear);
-        }
-        benchmark::DoNotOptimize(frame.pixels().data());
-        benchmark::ClobberMemory();
-    }
+    frameAgainstFloor(state, 200, true);
 }
-BENCHMARK(BM_FullFrame200Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullFrame200Sprites)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FullFrame200SpritesUnrotated(benchmark::State& state) {
+    frameAgainstFloor(state, 200, false);
+}
+BENCHMARK(BM_FullFrame200SpritesUnrotated)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The cost per covered pixel should stay flat from a light frame to a crowded one.
+void BM_SpriteFrame(benchmark::State& state) {
+    frameAgainstFloor(state, static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(BM_SpriteFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -65,6 +65,71 @@ Image drawScene(const Image& texture) {
     return frame;
 }
 
+// Pixels that differ between the two frames; the first few are reported.
+int differingPixels(const Image& scalar, const Image& vector) {
+    int differing = 0;
+    for (int y = 0; y < scalar.height(); ++y) {
+        for (int x = 0; x < scalar.width(); ++x) {
+            if (!(scalar.pixel(x, y) == vector.pixel(x, y)) && differing++ < 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " per-pixel "
+                              << ::testing::PrintToString(scalar.pixel(x, y)) << " vector "
+                              << ::testing::PrintToString(vector.pixel(x, y));
+            }
+        }
+    }
+    return differing;
+}
+
+struct Placement {
+    const char* name;
+    float angle, scaleX, scaleY;
+    float x, y;  // where the quad's centre lands on the 97 x 83 frame
+    bool flipX = false, flipY = false;
+};
+
+// Every kind of placement a span loop treats apart: level, turned a quarter, barely turned,
+// mirrored, shrunk and enlarged, and cut by each edge of the frame.
+const Placement kPlacements[] = {
+    {"level", 0, 1, 1, 48, 41},
+    {"level off the pixel grid", 0, 1, 1, 48.37f, 41.71f},
+    {"level, squeezed upright", 0, 1, 0.8f, 48.5f, 41.3f},
+    {"level, half as wide", 0, 0.5f, 1, 48, 41.2f},
+    {"quarter turn", 1.5707964f, 1, 1, 48, 41},
+    {"half turn", 3.1415927f, 1, 1, 48.5f, 41.25f},
+    {"small angle", 0.01f, 1, 1, 48.2f, 41.6f},
+    {"small angle back", -0.03f, 1.2f, 1.2f, 47.9f, 40.3f},
+    {"one degree", 0.01745f, 0.9f, 0.9f, 48, 41},
+    {"flipped across", 0, 1, 1, 48, 41, true, false},
+    {"flipped up", 0, 1, 1, 48, 41, false, true},
+    {"flipped both", 0.2f, 1, 1, 48, 41, true, true},
+    {"mirrored by the transform", 0, -1, 1, 48.3f, 41},
+    {"shrunk", 0, 0.4f, 0.4f, 48.1f, 41.3f},
+    {"just below one", 0, 0.97f, 0.97f, 48.6f, 41.2f},
+    {"just above one", 0, 1.03f, 1.03f, 48.4f, 41.9f},
+    {"enlarged", 0, 3.3f, 3.3f, 48, 41},
+    {"stretched", 0.4f, 2.5f, 0.6f, 48, 41},
+    {"cut by the left edge", 0, 1.5f, 1.5f, 3.5f, 41},
+    {"cut by the right edge", 0, 1.5f, 1.5f, 93.2f, 41},
+    {"cut by the bottom edge", 0.1f, 1.5f, 1.5f, 48, 2.7f},
+    {"cut by the top edge", 0, 1.5f, 1.5f, 48, 80.4f},
+    {"cut at a corner", 0.7f, 2, 2, 95, 81},
+    {"larger than the frame", 0.05f, 6, 6, 48, 41},
+};
+
+Image drawPlaced(const Image& texture, const Placement& p, Sampling sampling, Color4F tint) {
+    Image frame = noiseTexture(97, 83, 11);
+    Canvas canvas(frame);
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    const float c = std::cos(p.angle), s = std::sin(p.angle);
+    const Affine2D place{c * p.scaleX, -s * p.scaleX, s * p.scaleY, c * p.scaleY, p.x, p.y};
+    TexRect rect = TexRect::whole(texture);
+    rect.flipX = p.flipX;
+    rect.flipY = p.flipY;
+    canvas.drawTexturedQuad(texture, rect, place.after(Affine2D::translation(-w / 2, -h / 2)), w, h,
+                            tint, BlendFunc::ALPHA_PREMULTIPLIED, ColorMask::ALL, sampling);
+    return frame;
+}
+
 // Frames must not depend on the processor: each vector loop gives the per-pixel loop's pixels.
 class CanvasVectorSpans : public ::testing::TestWithParam<pixel::VectorLevel> {
 protected:
@@ -83,17 +148,33 @@ TEST_P(CanvasVectorSpans, MatchThePerPixelLoopExactly) {
         ASSERT_EQ(pixel::vectorLevel(), GetParam());
         const Image vector = drawScene(texture);
         ASSERT_EQ(scalar.width(), vector.width());
-        int differing = 0;
-        for (int y = 0; y < scalar.height(); ++y) {
-            for (int x = 0; x < scalar.width(); ++x) {
-                if (!(scalar.pixel(x, y) == vector.pixel(x, y)) && differing++ < 5) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " per-pixel "
-                                  << ::testing::PrintToString(scalar.pixel(x, y)) << " vector "
-                                  << ::testing::PrintToString(vector.pixel(x, y));
+        EXPECT_EQ(differingPixels(scalar, vector), 0);
+    }
+}
+
+TEST_P(CanvasVectorSpans, MatchThePerPixelLoopForEveryPlacement) {
+    if (pixel::bestVectorLevel() < GetParam()) {
+        GTEST_SKIP() << "this processor lacks the loop";
+    }
+    const Color4F tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.4f}, {0.9f, 0.3f, 0.6f, 0.8f}};
+    const Image background = noiseTexture(97, 83, 11);
+    for (const Image& texture : {noiseTexture(37, 29, 3), discTexture(40)}) {
+        for (const Placement& p : kPlacements) {
+            for (Sampling sampling : {Sampling::Linear, Sampling::Nearest}) {
+                for (const Color4F& tint : tints) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << p.name << (texture.width() == 40 ? ", disc" : ", noise")
+                                 << (sampling == Sampling::Linear ? ", linear" : ", nearest")
+                                 << ", tint alpha " << tint.a << " red " << tint.r);
+                    pixel::setVectorLevel(pixel::VectorLevel::None);
+                    const Image scalar = drawPlaced(texture, p, sampling, tint);
+                    ASSERT_NE(scalar.pixels(), background.pixels()) << "nothing drawn";
+                    pixel::setVectorLevel(GetParam());
+                    const Image vector = drawPlaced(texture, p, sampling, tint);
+                    ASSERT_EQ(differingPixels(scalar, vector), 0);
                 }
             }
         }
-        EXPECT_EQ(differing, 0);
     }
 }
 
