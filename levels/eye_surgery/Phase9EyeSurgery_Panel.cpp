@@ -22,13 +22,14 @@ struct InEyeSprite {
     float rotation;
 };
 
-Sprite* addInEye(Node* parent, const InEyeSprite& spec, bool hidden = true) {
-    Sprite* sprite = spec.z ? createSprite(parent, spec.picture, spec.position, spec.z)
-                            : createSprite(parent, spec.picture, spec.position);
-    if (spec.anchor) {
-        sprite->setAnchorPoint(*spec.anchor);
+Sprite* addInEye(Node* parent, const InEyeSprite& placement, bool hidden = true) {
+    Sprite* sprite = placement.z
+                         ? createSprite(parent, placement.picture, placement.position, placement.z)
+                         : createSprite(parent, placement.picture, placement.position);
+    if (placement.anchor) {
+        sprite->setAnchorPoint(*placement.anchor);
     }
-    sprite->setRotation(spec.rotation);
+    sprite->setRotation(placement.rotation);
     sprite->setVisible(!hidden);
     return sprite;
 }
