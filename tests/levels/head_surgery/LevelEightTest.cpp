@@ -27,7 +27,7 @@ using harness::scene;
 using harness::sound;
 using harness::Timeline;
 
-// The engine's frame order shifts some times by one frame against the Parts' seconds: an action
+// The engine's frame order shifts some times by one frame against the steps' seconds: an action
 // started from another action's or a timer's callback steps from the next frame (one frame late).
 constexpr double kFrame = 1.0 / 60;
 constexpr double kChained = kFrame;

@@ -9,7 +9,7 @@ namespace levelseven {
 
 namespace {
 
-// The Parts' per-case targets (cases 1..4), in scene points unless said.
+// Each case's targets (cases 1..4), in scene points unless said.
 constexpr Vec2 kMarker[5] = {{}, {473, 516}, {450, 569}, {314, 524}, {396, 506}};
 constexpr Vec2 kInjectionTarget[5] = {{}, {321, 786}, {296, 845}, {160, 798}, {243, 783}};
 constexpr Vec2 kPusTarget[5] = {{}, {587, 605}, {471, 705}, {436, 749}, {319, 647}};

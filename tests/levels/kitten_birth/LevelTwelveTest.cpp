@@ -105,7 +105,7 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 
 class LevelTwelve : public testing::TestWithParam<RunCase> {};
 
-// From the twelfth tile through every step, with the Parts' times, to the completion popup and
+// From the twelfth tile through every step, with the steps' times, to the completion popup and
 // on through one of its buttons.
 TEST_P(LevelTwelve, PlaysFromItsTileToTheCompletionPopup) {
     GameHarness game;

@@ -27,7 +27,7 @@ using harness::sound;
 using harness::Timeline;
 using namespace levelsix;
 
-// The engine's frame rules, as they show against the Parts' times: a scene change asked for
+// The engine's frame rules, as they show against the steps' times: a scene change asked for
 // during a frame's actions shows from the next frame on, and an action that a timer starts takes
 // its first step in the next frame.
 constexpr double kFrame = 1.0 / 60;

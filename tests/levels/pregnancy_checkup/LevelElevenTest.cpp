@@ -59,7 +59,7 @@ void watchTheLevel(Timeline& timeline, CheckupView* level) {
     timeline.watch("popup", [level] { return level->popup() != nullptr; });
 }
 
-// The tables of the Parts' times, from the moment each task is done.
+// The tables of the steps' times, from the moment each task is done.
 void expectTheTasksOnTime(const Timeline& timeline, bool scannedOverGel) {
     std::vector<std::pair<std::string, std::vector<Expect>>> steps = {
         {"towel done",
@@ -128,7 +128,7 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 
 class LevelEleven : public testing::TestWithParam<RunCase> {};
 
-// The eight tasks in two orders, each on the Parts' times, to the completion popup and on.
+// The eight tasks in two orders, each on the steps' times, to the completion popup and on.
 TEST_P(LevelEleven, PlaysTheEightTasksToTheCompletionPopup) {
     const RunCase& c = GetParam();
     GameHarness game;
