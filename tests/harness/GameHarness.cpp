@@ -1,6 +1,7 @@
 #include "tests/harness/GameHarness.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ GameHarness::GameHarness(Options options) {
     config.drawing = options.drawing;
     runtime_ = std::make_unique<host::GameRuntime>(config);
     runtime_->setFrameHook([this] {
+        ++framesSinceInput_;
         // Copy: an observer may remove itself.
         const auto observers = frameObservers_;
         for (const auto& [id, observer] : observers)
@@ -31,6 +33,7 @@ GameHarness::GameHarness(Options options) {
         options.beforeLaunch();
     if (options.launch)
         runtime_->launch();
+    framesSinceInput_ = 0;
 }
 
 GameHarness::~GameHarness() = default;
@@ -69,20 +72,30 @@ bool GameHarness::waitUntil(const std::function<bool()>& predicate, double maxSe
 }
 
 void GameHarness::touchDown(engine::Vec2 point, int id) {
+    writeInput("down", {point.x, point.y});
     runtime_->touchDown(point, id);
+    framesSinceInput_ = 0;
 }
 void GameHarness::touchMove(engine::Vec2 point, int id) {
+    writeInput("move", {point.x, point.y});
     runtime_->touchMove(point, id);
+    framesSinceInput_ = 0;
 }
 void GameHarness::touchUp(engine::Vec2 point, int id) {
+    writeInput("up", {point.x, point.y});
     runtime_->touchUp(point, id);
+    framesSinceInput_ = 0;
 }
 void GameHarness::tap(engine::Vec2 point) {
+    writeInput("tap", {point.x, point.y});
     runtime_->tap(point);
+    framesSinceInput_ = 0;
 }
 
 void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    writeInput("drag", {from.x, from.y, to.x, to.y, seconds});
     runtime_->drag(from, to, seconds);
+    framesSinceInput_ = 0;
 }
 
 void GameHarness::dragPath(const std::vector<engine::Vec2>& points, double secondsPerLeg) {
@@ -99,7 +112,41 @@ void GameHarness::dragPath(const std::vector<engine::Vec2>& points, double secon
 }
 
 void GameHarness::pressBack() {
+    writeInput("back", {});
     runtime_->back();
+    framesSinceInput_ = 0;
+}
+
+void GameHarness::recordScript(std::vector<std::string>* lines) {
+    if (!lines) {
+        writeWait();
+    }
+    framesSinceInput_ = 0;
+    script_ = lines;
+}
+
+void GameHarness::writeWait() {
+    if (script_ && framesSinceInput_ > 0) {
+        char line[32];
+        std::snprintf(line, sizeof line, "wait %.6f", framesSinceInput_ / 60.0);
+        script_->emplace_back(line);
+    }
+    framesSinceInput_ = 0;
+}
+
+// Floats in full, so that the host hits the very points the harness did.
+void GameHarness::writeInput(const char* what, std::initializer_list<double> numbers) {
+    if (!script_) {
+        return;
+    }
+    writeWait();
+    std::string line = what;
+    for (double number : numbers) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %.9g", number);
+        line += text;
+    }
+    script_->push_back(line);
 }
 
 engine::Scene* GameHarness::runningScene() const {

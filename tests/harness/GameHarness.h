@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +67,10 @@ public:
     // A finger moved through each point in turn, `secondsPerLeg` per leg.
     void dragPath(const std::vector<engine::Vec2>& points, double secondsPerLeg = 0.2);
     void pressBack();
+    // From now on every input above is also written to `lines` as the headless host's script
+    // reads it, each after a wait for the frames run since the one before; null stops, after a
+    // last wait for the frames since the last input.
+    void recordScript(std::vector<std::string>* lines);
 
     // The running scene and its nodes.
     engine::Scene* runningScene() const;
@@ -107,6 +112,11 @@ private:
     std::unique_ptr<host::GameRuntime> runtime_;
     std::vector<std::pair<int, std::function<void()>>> frameObservers_;
     int nextObserverId_ = 1;
+    std::vector<std::string>* script_ = nullptr;
+    int framesSinceInput_ = 0;
+
+    void writeWait();
+    void writeInput(const char* what, std::initializer_list<double> numbers);
 };
 
 // How often `name` stands in `names` (sounds played, screens reported).

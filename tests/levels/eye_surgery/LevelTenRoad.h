@@ -264,12 +264,8 @@ inline welldone* bottleAndPad(GameHarness& game, Eye* eye) {
     return shellroad::waitFor<welldone>(game, 5);
 }
 
-// The whole level from its tile to the completion popup.
-inline welldone* playToPopup(GameHarness& game) {
-    Eye* eye = toEyeSurgery(game);
-    if (!eye) {
-        return nullptr;
-    }
+// The whole level from its scene, once input is on, to the completion popup.
+inline welldone* playToPopup(GameHarness& game, Eye* eye) {
     dropsInBothEyes(game, eye);
     wipeAndZoom(game, eye);
     tongToInserter(game, eye);
@@ -277,6 +273,12 @@ inline welldone* playToPopup(GameHarness& game) {
     rotatorAndProbes(game, eye);
     knifeToLens(game, eye);
     return bottleAndPad(game, eye);
+}
+
+// The whole level from its tile to the completion popup.
+inline welldone* playToPopup(GameHarness& game) {
+    Eye* eye = toEyeSurgery(game);
+    return eye ? playToPopup(game, eye) : nullptr;
 }
 
 }  // namespace levelten

@@ -159,4 +159,20 @@ inline void stitchAndPlaster(GameHarness& game, headSurgery* inner) {
     dragTo(game, inner, kPlasterIcon, kPlasterDrop);
 }
 
+// Phases 4 to 7 with the head open, up to the inner layer gone (2.2 s after the plaster).
+inline void closeTheHead(GameHarness& game, headSurgery* inner) {
+    pullThorns(game, inner);
+    burstBubbles(game, inner);
+    wipeBrainDirt(game, inner);
+    game.advance(5.5);
+    carryPlateSkin(game, inner);
+    game.advance(4.1);
+    screwLayerDown(game, inner);
+    game.advance(6.1);
+    carryPlateSkin(game, inner);
+    game.advance(2.1);
+    stitchAndPlaster(game, inner);
+    game.advance(2.2);
+}
+
 }  // namespace leveleight

@@ -53,18 +53,7 @@ bool toPlasters(GameHarness& game) {
     }
     prepareScalp(game, inner);
     openTheHead(game, inner);
-    pullThorns(game, inner);
-    burstBubbles(game, inner);
-    wipeBrainDirt(game, inner);
-    game.advance(5.5);
-    carryPlateSkin(game, inner);
-    game.advance(4.1);
-    screwLayerDown(game, inner);
-    game.advance(6.1);
-    carryPlateSkin(game, inner);
-    game.advance(2.1);
-    stitchAndPlaster(game, inner);
-    game.advance(2.2);
+    closeTheHead(game, inner);
     return game.find<headSurgery>() == nullptr && !isOpenZoomView;
 }
 

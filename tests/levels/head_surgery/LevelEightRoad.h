@@ -177,4 +177,19 @@ inline headSurgery* openInnerView(GameHarness& game, headSurgery2* outer) {
     return game.find<headSurgery>();
 }
 
+// The plaster scissors over every plaster of the head, in one stroke; false if one is not there.
+inline bool cutPlasters(GameHarness& game, headSurgery2* outer) {
+    down(game, outer, kPlasterScissorsPanel);
+    for (int j = 1; j <= headSurgery2::kPlasterTargets; ++j) {
+        Sprite* target = spriteAt(game, "dumyIntesect.png", headSurgery2::plasterTargetPosition(j));
+        if (!target) {
+            up(game, outer, kPlasterScissorsPanel);
+            return false;
+        }
+        move(game, outer, target->getPosition() + Vec2(80, -58));
+    }
+    up(game, outer, headSurgery2::plasterTargetPosition(12) + Vec2(80, -58));
+    return true;
+}
+
 }  // namespace leveleight

@@ -222,13 +222,7 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
     EXPECT_FALSE(isOpenZoomView);
 
     game.advance(2.5);
-    down(game, outer, kPlasterScissorsPanel);
-    for (int j = 1; j <= headSurgery2::kPlasterTargets; ++j) {
-        Sprite* target = spriteAt(game, "dumyIntesect.png", headSurgery2::plasterTargetPosition(j));
-        ASSERT_NE(target, nullptr);
-        move(game, outer, target->getPosition() + Vec2(80, -58));
-    }
-    up(game, outer, headSurgery2::plasterTargetPosition(12) + Vec2(80, -58));
+    ASSERT_TRUE(cutPlasters(game, outer));
     game.advance(3.0);
     welldone* popup = game.find<welldone>();
     ASSERT_NE(popup, nullptr);
@@ -250,8 +244,7 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
                                          {{3.0, sound("USE THE MAGNIFIEER.mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "magnifier reached",
-        {{1.5, "inner open"},
-         {1.5 + 1.3 + kChained, sound("USE THE INJECTOION .mp3")}}));
+        {{1.5, "inner open"}, {1.5 + 1.3 + kChained, sound("USE THE INJECTOION .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
         timeline, "marked", {{1.3, sound("CUT THE LAYOR AND PEEL THE LAYOR OFF .mp3")}}));
     EXPECT_TRUE(harness::followsTimeline(
@@ -289,9 +282,8 @@ TEST_P(LevelEight, PlaysFromTheEighthTileToThePopup) {
         {{2.0, "inner closed"},
          {2.0 + kFrame + 1.0 + kChained,
           sound("USE HE SCISSOR AND REMOVE THE LAYOR IN THE HEAD .mp3")}}));
-    EXPECT_TRUE(harness::followsTimeline(
-        timeline, "scissors used",
-        {{2.0, "popup"}, {2.5, sound("PhaseCompleted.mp3")}}));
+    EXPECT_TRUE(harness::followsTimeline(timeline, "scissors used",
+                                         {{2.0, "popup"}, {2.5, sound("PhaseCompleted.mp3")}}));
 
     game.advance(1.5);
     switch (GetParam().button) {

@@ -331,9 +331,8 @@ inline bool playStep(GameHarness& game, Phase5_HeartSurgery* surgery, int step) 
     return waitForNextStep(game, surgery);
 }
 
-// From launch to the layout of `step` (1 to 15), every step before it played.
-inline Phase5_HeartSurgery* toStep(GameHarness& game, int step) {
-    Phase5_HeartSurgery* surgery = toSurgery(game);
+// From the surgery just opened to the layout of `step` (1 to 15), every step before it played.
+inline Phase5_HeartSurgery* toStep(GameHarness& game, Phase5_HeartSurgery* surgery, int step) {
     if (!surgery || !waitForInput(game)) {
         return nullptr;
     }
@@ -345,6 +344,11 @@ inline Phase5_HeartSurgery* toStep(GameHarness& game, int step) {
         }
     }
     return surgery;
+}
+
+// From launch to the layout of `step` (1 to 15), every step before it played.
+inline Phase5_HeartSurgery* toStep(GameHarness& game, int step) {
+    return toStep(game, toSurgery(game), step);
 }
 
 }  // namespace levelfive

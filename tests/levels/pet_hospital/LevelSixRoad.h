@@ -100,14 +100,18 @@ inline bool inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
-// From launch through the level select's tile 6 to the hub. The hospital's globals start as at
-// launch, whatever an earlier test of this process left in them.
-inline Hospital_MainView* toHub(GameHarness& game) {
+// The hospital's globals as at launch, whatever an earlier test of this process left in them.
+inline void resetHospital() {
     for (bool& done : Is_Hospital_View_Done) {
         done = false;
     }
     Which_Hospital_Popup = 1;
     CurrentState.clear();
+}
+
+// From launch through the level select's tile 6 to the hub.
+inline Hospital_MainView* toHub(GameHarness& game) {
+    resetHospital();
     return shellroad::roadTo<Hospital_MainView>(game, 6);
 }
 
@@ -415,3 +419,67 @@ inline void setBone(GameHarness& game, Hospital_XrayView* view, int row, int tap
 }
 
 }  // namespace levelsix::xray
+
+namespace levelsix {
+
+// The station the hub asks for, from its icon to the new hub it hands back to.
+inline Hospital_MainView* playAskedStation(GameHarness& game, Hospital_MainView* hub) {
+    tapIcon(game, hub, Which_Hospital_Popup);
+    switch (Which_Hospital_Popup) {
+        case 1: {
+            auto* view = shellroad::waitFor<Hospital_TeethView>(game, 2);
+            if (!view) {
+                return nullptr;
+            }
+            game.advance(1.0);
+            teeth::playOpenTasks(game, view);
+            break;
+        }
+        case 2: {
+            auto* machine = shellroad::waitFor<Hospital_XrayMachineView>(game, 2);
+            if (!machine) {
+                return nullptr;
+            }
+            game.advance(0.5);
+            Hospital_XrayView* view = xray::exposeToBones(game, machine);
+            if (!view) {
+                return nullptr;
+            }
+            for (int row = 0; row < Hospital_XrayView::kBrokenBones; ++row) {
+                xray::setBone(game, view, row);
+            }
+            break;
+        }
+        case 3: {
+            auto* view = shellroad::waitFor<Hospital_TailView>(game, 2);
+            if (!view) {
+                return nullptr;
+            }
+            game.advance(0.8);
+            tail::pullPieces(game, view);
+            for (int k = 1; k <= Hospital_TailView::kWounds; ++k) {
+                tail::rub(game, view, k, tail::kMovesPerWound);
+            }
+            // The bandages come in with the panel change, 1.2 s after the last wound.
+            game.advance(1.3);
+            strokeIn(game, view,
+                     {view->tool(Hospital_TailView::kFirstBandage)->getPosition(), {400, 600}});
+            break;
+        }
+        default: {
+            auto* view = shellroad::waitFor<Hospital_FeverView>(game, 2);
+            if (!view) {
+                return nullptr;
+            }
+            game.advance(1.0);
+            fever::playFirstPage(game, view);
+            fever::dropEyes(game, view);
+            fever::creamPimples(game, view);
+            fever::laserGerms(game, view);
+            break;
+        }
+    }
+    return waitForHub(game, nullptr, 5);
+}
+
+}  // namespace levelsix
