@@ -8,6 +8,7 @@ void ActionGroup::update(float t) {
 
 void ActionGroup::setMembers(const std::vector<FiniteTimeAction*>& actions) {
     members_.clear();
+    members_.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (!action) {
             break;

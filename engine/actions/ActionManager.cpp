@@ -1,29 +1,35 @@
 #include "engine/actions/ActionManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
 
-// One running action. A removed entry keeps its slot (action and target null) until the manager
-// is not stepping, so indices stay valid while actions add and remove actions.
-struct ActionManager::Entry {
-    RefPtr<Action> action;
-    RefPtr<Node> target;
-    bool paused = false;
-};
+// A pass over many nodes would otherwise wait on memory for each action and node in turn: the
+// entries this far ahead are asked for early. Most actions fit in two cache lines.
+constexpr size_t kFetchAhead = 8;
+constexpr size_t kActionBytes = 128;
+constexpr size_t kCacheLine = 64;
+
+void fetchAhead(const void* object, size_t bytes) {
+    const char* start = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        __builtin_prefetch(start + offset);
+    }
+}
+
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     // Targets released here may call back into this manager from their destructors.
-    std::vector<Entry> entries = std::move(entries_);
-    entries_.clear();
+    ids_.clear();
+    std::vector<Entry> entries = entries_.takeAll();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -31,96 +37,100 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         ENGINE_ASSERT(false, "addAction needs an action and a target");
         return;
     }
-    bool targetKnown = false;
-    for (const Entry& entry : entries_) {
-        if (entry.action == action) {
-            ENGINE_ASSERT(false, "action is already running");
-            return;
-        }
-        if (!targetKnown && entry.action && entry.target == target) {
-            // A target is paused or not as a whole.
-            paused = entry.paused;
-            targetKnown = true;
-        }
+    if (ids_.contains(action)) {
+        ENGINE_ASSERT(false, "action is already running");
+        return;
     }
-    entries_.push_back(Entry{action, target, paused});
+    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+        // A target is paused or not as a whole.
+        paused = entries_.at(ids->front()).paused;
+    }
+    ids_.emplace(action, entries_.add(target, Entry{action, target, paused}));
     action->startWithTarget(target);
 }
 
-template <class Match>
-void ActionManager::removeWhere(Match match, bool firstOnly) {
-    // Stopped only once the bookkeeping is done, as a stop may add or remove actions.
-    std::vector<Entry> removed;
-    for (Entry& entry : entries_) {
-        if (!entry.action || !match(entry)) {
-            continue;
-        }
-        // Moving out leaves the slot empty.
-        removed.push_back(std::move(entry));
-        if (firstOnly) {
-            break;
-        }
+void ActionManager::stopTaken(std::vector<Entry> taken) {
+    for (const Entry& entry : taken) {
+        ids_.erase(entry.action.get());
     }
-    if (removed.empty()) {
-        return;
+    if (!updating_) {
+        entries_.compact();
     }
-    compact();
-    for (Entry& entry : removed) {
+    for (const Entry& entry : taken) {
         entry.action->stop();
     }
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) {
+    auto it = ids_.find(action);
+    if (it == ids_.end()) {
         return;
     }
-    removeWhere([action](const Entry& e) { return e.action == action; }, true);
+    std::vector<Entry> taken;
+    taken.push_back(entries_.take(it->second));
+    stopTaken(std::move(taken));
 }
 
 void ActionManager::removeAllActions() {
-    removeWhere([](const Entry&) { return true; }, false);
+    stopTaken(entries_.takeAll());
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (!target) {
-        return;
+    stopTaken(entries_.takeTarget(target));
+}
+
+void ActionManager::removeByTag(int tag, const Node* target, bool firstOnly) {
+    std::vector<Id> matching;
+    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+        for (Id id : *ids) {
+            if (entries_.at(id).action->getTag() == tag) {
+                matching.push_back(id);
+                if (firstOnly) {
+                    break;
+                }
+            }
+        }
     }
-    removeWhere([target](const Entry& e) { return e.target == target; }, false);
+    std::vector<Entry> taken;
+    for (Id id : matching) {
+        taken.push_back(entries_.take(id));
+    }
+    stopTaken(std::move(taken));
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    removeWhere([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; },
-                true);
+    removeByTag(tag, target, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    removeWhere([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; },
-                false);
+    removeByTag(tag, target, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& entry : entries_) {
-        if (entry.action && entry.target.get() == target && entry.action->getTag() == tag) {
-            return entry.action.get();
+    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+        for (Id id : *ids) {
+            Action* action = entries_.at(id).action.get();
+            if (action->getTag() == tag) {
+                return action;
+            }
         }
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return std::count_if(entries_.begin(), entries_.end(),
-                         [target](const Entry& e) { return e.action && e.target.get() == target; });
+    const std::vector<Id>* ids = entries_.idsOf(target);
+    return ids ? ids->size() : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
-    return std::count_if(entries_.begin(), entries_.end(),
-                         [](const Entry& e) { return static_cast<bool>(e.action); });
+    return ids_.size();
 }
 
 void ActionManager::setTargetPaused(const Node* target, bool paused) {
-    for (Entry& entry : entries_) {
-        if (entry.action && entry.target.get() == target) {
-            entry.paused = paused;
+    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+        for (Id id : *ids) {
+            entries_.at(id).paused = paused;
         }
     }
 }
@@ -134,9 +144,8 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    return std::any_of(entries_.begin(), entries_.end(), [target](const Entry& e) {
-        return e.action && e.target.get() == target && e.paused;
-    });
+    const std::vector<Id>* ids = entries_.idsOf(target);
+    return ids && entries_.at(ids->front()).paused;
 }
 
 void ActionManager::update(float dt) {
@@ -144,29 +153,27 @@ void ActionManager::update(float dt) {
     // Actions run during this frame take their first step in the next one.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!entries_[i].action || entries_[i].paused) {
+        if (!entries_[i].entry || entries_[i].entry.paused) {
             continue;
         }
+        if (i + kFetchAhead < count) {
+            const Entry& ahead = entries_[i + kFetchAhead].entry;
+            fetchAhead(ahead.action.get(), kActionBytes);
+            fetchAhead(ahead.target.get(), sizeof(Node));
+        }
         // Both stay alive through the step even if the action removes its node or itself.
-        RefPtr<Action> action = entries_[i].action;
-        RefPtr<Node> target = entries_[i].target;
+        const Id id = entries_[i].id;
+        RefPtr<Action> action = entries_[i].entry.action;
+        RefPtr<Node> target = entries_[i].entry.target;
         action->step(dt);
-        Entry& entry = entries_[i];
-        if (entry.action == action.get() && action->isDone()) {
-            entry.action.reset();
-            entry.target.reset();
+        if (entries_[i].entry.action == action.get() && action->isDone()) {
+            ids_.erase(action.get());
+            entries_.take(id);
             action->stop();
         }
     }
     updating_ = false;
-    compact();
-}
-
-void ActionManager::compact() {
-    if (updating_) {
-        return;
-    }
-    std::erase_if(entries_, [](const Entry& e) { return !e.action; });
+    entries_.compact();
 }
 
 }  // namespace engine

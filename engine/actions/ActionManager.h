@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/TargetedList.h"
 
 namespace engine {
 
@@ -32,16 +36,23 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    // One running action. A target's actions are all paused or all running.
+    struct Entry {
+        RefPtr<Action> action;
+        RefPtr<Node> target;
+        bool paused = false;
+        explicit operator bool() const { return static_cast<bool>(action); }
+    };
+    using Id = TargetedList<Entry>::Id;
 
-    // Takes the matching actions out, then stops them.
-    template <class Match>
-    void removeWhere(Match match, bool firstOnly);
+    // Takes out the target's actions with the tag (the first of them, or all).
+    void removeByTag(int tag, const Node* target, bool firstOnly);
+    // Forgets the taken entries, then stops them: a stop may add or remove actions.
+    void stopTaken(std::vector<Entry> taken);
     void setTargetPaused(const Node* target, bool paused);
-    // Drops removed entries, unless a frame is being stepped.
-    void compact();
 
-    std::vector<Entry> entries_;
+    TargetedList<Entry> entries_;
+    std::unordered_map<const Action*, Id> ids_;
     bool updating_ = false;
 };
 

@@ -7,7 +7,9 @@
 namespace engine {
 
 ChildAction::ChildAction(FiniteTimeAction* action)
-    : action_(action), duration_(action->getDuration()) {}
+    : action_(action),
+      interval_(dynamic_cast<ActionInterval*>(action)),
+      duration_(action->getDuration()) {}
 
 void ChildAction::start(Node* target) {
     running_ = true;
@@ -25,8 +27,8 @@ void ChildAction::seek(double time) {
         return;
     }
     atEnd_ = false;
-    if (auto* interval = dynamic_cast<ActionInterval*>(action_.get())) {
-        interval->seek(time);
+    if (interval_) {
+        interval_->seek(time);
     } else {
         action_->update(static_cast<float>(time / duration_));
     }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ActionInterval;
+
 // A member of a composite action (sequence, spawn, repeat). Starts, moves and stops it, and gives
 // a member of zero length exactly one update however often the composite moves.
 class ChildAction {
@@ -24,6 +26,8 @@ public:
 
 private:
     RefPtr<FiniteTimeAction> action_;
+    // The same action when it is an interval (found once, not every step).
+    ActionInterval* interval_;
     double duration_;
     bool running_ = false;
     bool atEnd_ = false;

@@ -1,5 +1,7 @@
 #include "engine/actions/Sequence.h"
 
+#include <limits>
+
 #include "engine/actions/ActionCreate.h"
 
 namespace engine {
@@ -48,10 +50,13 @@ void Sequence::seek(double time) {
         return;
     }
     // The last member that has begun by `time`; zero-length members share their start with the
-    // next one, so all of them are passed (each with its one update) on the way.
-    size_t reached = 0;
-    while (reached + 1 < members_.size() && starts_[reached + 1] <= time + kTimeEpsilon) {
-        ++reached;
+    // next one, so all of them are passed (each with its one update) on the way. The walk starts
+    // at the running member, and only once `time` reaches the next start.
+    size_t reached = current_ == kNone ? 0 : current_;
+    if (current_ == kNone || nextStart_ <= time + kTimeEpsilon) {
+        while (reached + 1 < members_.size() && starts_[reached + 1] <= time + kTimeEpsilon) {
+            ++reached;
+        }
     }
 
     // A member's callback may stop this sequence; then nothing more happens.
@@ -63,13 +68,16 @@ void Sequence::seek(double time) {
             }
         }
         current_ = current_ == kNone ? 0 : current_ + 1;
+        currentStart_ = starts_[current_];
+        nextStart_ = current_ + 1 < starts_.size() ? starts_[current_ + 1]
+                                                   : std::numeric_limits<double>::infinity();
         members_[current_].start(target_);
         if (!target_) {
             return;
         }
     }
     // Going back (an easing swinging below a member's start) keeps the running member.
-    members_[current_].seek(time - starts_[current_]);
+    members_[current_].seek(time - currentStart_);
 }
 
 }  // namespace engine

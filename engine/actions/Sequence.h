@@ -32,6 +32,9 @@ private:
 
     std::vector<double> starts_;
     size_t current_ = kNone;
+    // The running member's start and the next one's, kept here so a step reads no list.
+    double currentStart_ = 0.0;
+    double nextStart_ = 0.0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/base/FrameClock.h"
 #include "engine/base/RefPtr.h"
@@ -8,7 +10,7 @@
 namespace engine {
 
 struct Scheduler::Timer {
-    const void* target = nullptr;
+    TimerList::Id id = 0;
     // Set for engine-object targets: retained while the callback runs.
     Ref* ref = nullptr;
     SEL_SCHEDULE selector = nullptr;
@@ -24,7 +26,7 @@ struct Scheduler::Timer {
     // Scheduled in this frame before its pass: not counted in that pass.
     bool heldThisFrame = false;
     uint64_t scheduledFrame = 0;
-    // Marked rather than erased while the scheduler runs, so a callback may drop its own timer.
+    // Taken out of the list; a callback may drop its own timer.
     bool removed = false;
 };
 
@@ -34,10 +36,12 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
                                        const std::string& key) const {
-    for (const auto& timer : timers_) {
-        if (!timer->removed && timer->target == target && timer->selector == selector &&
-            (selector != nullptr || timer->key == key)) {
-            return timer.get();
+    if (const std::vector<TimerList::Id>* ids = timers_.idsOf(target)) {
+        for (TimerList::Id id : *ids) {
+            Timer& timer = *timers_.at(id);
+            if (timer.selector == selector && (selector != nullptr || timer.key == key)) {
+                return &timer;
+            }
         }
     }
     return nullptr;
@@ -55,7 +59,6 @@ void Scheduler::scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selecto
         return;
     }
     auto timer = std::make_unique<Timer>();
-    timer->target = target;
     timer->ref = ref;
     timer->selector = selector;
     timer->key = key;
@@ -66,7 +69,8 @@ void Scheduler::scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selecto
     timer->repeat = repeat;
     timer->scheduledFrame = FrameClock::frame();
     timer->heldThisFrame = timer->scheduledFrame != lastPassFrame_;
-    timers_.push_back(std::move(timer));
+    Timer& added = *timer;
+    added.id = timers_.add(target, std::move(timer));
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
@@ -90,16 +94,29 @@ void Scheduler::schedule(const std::function<void(float)>& callback, Ref* target
     }
 }
 
-void Scheduler::removeTimer(Timer& timer) {
-    timer.removed = true;
-    if (!updating_) {
-        purge();
+void Scheduler::drop(std::vector<std::unique_ptr<Timer>> taken) {
+    for (auto& timer : taken) {
+        timer->removed = true;
+    }
+    if (updating_) {
+        std::move(taken.begin(), taken.end(), std::back_inserter(retired_));
+        return;
+    }
+    timers_.compact();
+    // The timers, and whatever their callbacks hold, go only now that the lists are in order.
+}
+
+void Scheduler::removeTimer(Timer* timer) {
+    if (timer != nullptr) {
+        std::vector<std::unique_ptr<Timer>> taken;
+        taken.push_back(timers_.take(timer->id));
+        drop(std::move(taken));
     }
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
-    if (Timer* timer = findTimer(target, selector, {}); timer && selector) {
-        removeTimer(*timer);
+    if (selector != nullptr) {
+        removeTimer(findTimer(target, selector, {}));
     }
 }
 
@@ -108,21 +125,11 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    if (Timer* timer = findTimer(target, nullptr, key)) {
-        removeTimer(*timer);
-    }
+    removeTimer(findTimer(target, nullptr, key));
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return findTimer(target, nullptr, key) != nullptr;
-}
-
-void Scheduler::insertUpdate(const UpdateEntry& entry) {
-    // After every entry of the same priority, so equal priorities keep registration order.
-    auto at = std::upper_bound(
-        updates_.begin(), updates_.end(), entry.priority,
-        [](int priority, const UpdateEntry& other) { return priority < other.priority; });
-    updates_.insert(at, entry);
 }
 
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
@@ -132,62 +139,21 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     if (paused) {
         pausedTargets_.insert(target);
     }
-    auto live = [target](const UpdateEntry& e) { return !e.removed && e.target == target; };
-    auto current = std::find_if(updates_.begin(), updates_.end(), live);
-    if (current == updates_.end()) {
-        current = std::find_if(pendingUpdates_.begin(), pendingUpdates_.end(), live);
-        if (current != pendingUpdates_.end() && current->priority == priority) {
-            return;
-        }
-    } else if (current->priority == priority) {
-        return;
-    }
-    unscheduleUpdate(target);
-    UpdateEntry entry{target, priority, nextSequence_++, false};
-    if (updating_) {
-        pendingUpdates_.push_back(entry);
-    } else {
-        insertUpdate(entry);
-    }
+    updates_.schedule(target, priority, updating_);
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    removeUpdate(target);
-}
-
-void Scheduler::removeUpdate(const void* target) {
-    std::erase_if(pendingUpdates_, [target](const UpdateEntry& e) { return e.target == target; });
-    for (UpdateEntry& entry : updates_) {
-        if (entry.target == target) {
-            entry.removed = true;
-        }
-    }
-    if (!updating_) {
-        purge();
-    }
+    updates_.remove(target);
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (auto& timer : timers_) {
-        if (timer->target == target) {
-            timer->removed = true;
-        }
-    }
-    // removeUpdate purges the marked timers too when the scheduler is not running.
-    removeUpdate(target);
+    drop(timers_.takeTarget(target));
+    updates_.remove(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : timers_) {
-        timer->removed = true;
-    }
-    for (UpdateEntry& entry : updates_) {
-        entry.removed = true;
-    }
-    pendingUpdates_.clear();
-    if (!updating_) {
-        purge();
-    }
+    drop(timers_.takeAll());
+    updates_.removeAll();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -208,7 +174,7 @@ void Scheduler::fire(Timer& timer, float dt) {
     ++timer.calls;
     if (timer.repeat < kRepeatForever && timer.calls > timer.repeat) {
         // Dropped before the call, so the callback may schedule itself afresh.
-        timer.removed = true;
+        removeTimer(&timer);
     }
     RefPtr<Ref> keepAlive(timer.ref);
     if (timer.selector != nullptr) {
@@ -246,38 +212,25 @@ void Scheduler::stepTimer(Timer& timer, float dt) {
 
 void Scheduler::update(float dt) {
     updating_ = true;
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        const UpdateEntry entry = updates_[i];
-        if (entry.removed || isTargetPaused(entry.target)) {
-            continue;
-        }
-        RefPtr<Node> keepAlive(entry.target);
-        entry.target->update(dt);
-    }
+    updates_.run(dt, pausedTargets_);
     // Timers scheduled during this pass, or earlier in this frame, start counting next frame, so
     // each comes its full delay after it was scheduled.
     lastPassFrame_ = FrameClock::frame();
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
-        Timer& timer = *timers_[i];
-        if (timer.removed || isTargetPaused(timer.target) ||
-            (timer.heldThisFrame && timer.scheduledFrame == lastPassFrame_)) {
+        // The list may grow during a call; the timer itself stays put.
+        Timer* timer = timers_[i].entry.get();
+        if (timer == nullptr || isTargetPaused(timers_[i].target) ||
+            (timer->heldThisFrame && timer->scheduledFrame == lastPassFrame_)) {
             continue;
         }
-        stepTimer(timer, dt);
+        stepTimer(*timer, dt);
     }
     updating_ = false;
-    purge();
-}
-
-void Scheduler::purge() {
-    std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->removed; });
-    std::erase_if(updates_, [](const UpdateEntry& e) { return e.removed; });
-    std::vector<UpdateEntry> pending;
-    pending.swap(pendingUpdates_);
-    for (const UpdateEntry& entry : pending) {
-        insertUpdate(entry);
-    }
+    timers_.compact();
+    updates_.joinPending();
+    std::vector<std::unique_ptr<Timer>> retired = std::move(retired_);
+    retired_.clear();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/FrameClock.h"
+#include "engine/base/TargetedList.h"
+#include "engine/scene/FrameUpdates.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -54,30 +56,23 @@ public:
 
 private:
     struct Timer;
-    struct UpdateEntry {
-        Node* target = nullptr;
-        int priority = 0;
-        uint64_t sequence = 0;
-        bool removed = false;
-    };
+    using TimerList = TargetedList<std::unique_ptr<Timer>>;
 
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) const;
     void scheduleTimer(const void* target, Ref* ref, SEL_SCHEDULE selector, const std::string& key,
                        const std::function<void(float)>& callback, float interval,
                        unsigned int repeat, float delay, bool paused);
-    void removeTimer(Timer& timer);
+    // Marks the taken timers removed; while the scheduler runs they live on to the end of its
+    // pass, as one of them may be the callback being called.
+    void drop(std::vector<std::unique_ptr<Timer>> taken);
+    void removeTimer(Timer* timer);
     void stepTimer(Timer& timer, float dt);
     void fire(Timer& timer, float dt);
-    void insertUpdate(const UpdateEntry& entry);
-    void removeUpdate(const void* target);
-    void purge();
 
-    std::vector<std::unique_ptr<Timer>> timers_;
-    std::vector<UpdateEntry> updates_;
-    // Updates scheduled while the updates run; they join after the frame's pass.
-    std::vector<UpdateEntry> pendingUpdates_;
+    TimerList timers_;
+    std::vector<std::unique_ptr<Timer>> retired_;
+    FrameUpdates updates_;
     std::unordered_set<const void*> pausedTargets_;
-    uint64_t nextSequence_ = 0;
     bool updating_ = false;
     // The frame of the last pass; a timer scheduled in a later frame, before that frame's pass
     // (from input or an action), starts counting in the next frame's pass.

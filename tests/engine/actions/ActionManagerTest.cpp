@@ -199,5 +199,50 @@ TEST_F(ActionTest, SpeedScalesTime) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// Many nodes, most of which drop their actions (some from inside a step, some between frames):
+// every node left still finds, pauses, counts and stops exactly its own actions.
+TEST_F(ActionTest, ManyNodesKeepTheirOwnActionsWhileOthersDropTheirs) {
+    constexpr int kNodes = 300;
+    std::vector<Node*> nodes;
+    std::vector<Action*> delays;
+    for (int i = 0; i < kNodes; ++i) {
+        nodes.push_back(runningNode());
+        delays.push_back(nodes.back()->runAction(DelayTime::create(10)));
+        delays.back()->setTag(i);
+        nodes.back()->runAction(MoveBy::create(1, Vec2(60, 0)));
+    }
+    frame();
+    nodes[0]->runAction(CallFunc::create([&] {
+        for (int i = 1; i < kNodes; i += 3) {
+            nodes[i]->stopAllActions();
+        }
+    }));
+    for (int i = 2; i < kNodes; i += 3) {
+        nodes[i]->stopAllActions();
+    }
+    frame();
+    ASSERT_EQ(actions().getNumberOfRunningActions(), 2u * kNodes / 3);
+    std::vector<float> before;
+    for (int i = 0; i < kNodes; ++i) {
+        const bool kept = i % 3 == 0;
+        EXPECT_EQ(nodes[i]->getActionByTag(i), kept ? delays[i] : nullptr) << i;
+        EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), kept ? 2u : 0u) << i;
+        if (i % 6 == 0) {
+            nodes[i]->pause();
+        }
+        before.push_back(nodes[i]->getPositionX());
+    }
+    frames(60);
+    for (int i = 0; i < kNodes; i += 3) {
+        const bool paused = i % 6 == 0;
+        EXPECT_EQ(nodes[i]->getPositionX(), paused ? before[i] : 60.0f) << i;
+        EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), paused ? 2u : 1u) << i;
+        nodes[i]->stopActionByTag(i);
+        EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), paused ? 1u : 0u) << i;
+        EXPECT_EQ(actions().isTargetPaused(nodes[i]), paused) << i;
+    }
+    EXPECT_EQ(actions().getNumberOfRunningActions(), static_cast<size_t>(kNodes / 6));
+}
+
 }  // namespace
 }  // namespace engine::test

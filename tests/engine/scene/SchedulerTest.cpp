@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -287,6 +288,53 @@ TEST_F(SchedulerTest, PausedTargetKeepsItsRemainingTime) {
     director().getScheduler()->resumeTarget(node);
     frames(30);
     EXPECT_EQ(calls_, std::vector<int>{160});
+}
+
+// Timers and updates of many targets, some dropped and some added from inside the timer pass and
+// some dropped between frames: every target keeps its own, in order.
+TEST_F(SchedulerTest, TargetsKeepTheirOwnTimersAndUpdatesWhileOthersComeAndGo) {
+    Node* parent = runningNode();
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 8; ++i) {
+        probes.push_back(Probe::create(journal, "p" + std::to_string(i)));
+        parent->addChild(probes.back());
+    }
+    bool armed = false;
+    probes[0]->schedule(
+        [&](float) {
+            if (!std::exchange(armed, false))
+                return;
+            for (int i = 1; i <= 5; ++i)
+                probes[i]->unscheduleAllCallbacks();
+            probes[6]->scheduleUpdateWithPriority(-5);
+            probes[1]->schedule(schedule_selector(Probe::tick), 0);
+        },
+        "chief");
+    for (Probe* probe : probes)
+        probe->schedule(schedule_selector(Probe::tick), 0);
+    for (int i = 0; i < 6; ++i)
+        probes[i]->scheduleUpdateWithPriority(1 - i % 3);
+    frame();
+    EXPECT_EQ(journal.take(),
+              "p2:update p5:update p1:update p4:update p0:update p3:update "
+              "p0:tick p1:tick p2:tick p3:tick p4:tick p5:tick p6:tick p7:tick");
+
+    armed = true;
+    frame();
+    EXPECT_EQ(journal.take(),
+              "p2:update p5:update p1:update p4:update p0:update p3:update p0:tick p6:tick "
+              "p7:tick");
+    frame();
+    EXPECT_EQ(journal.take(), "p6:update p0:update p0:tick p6:tick p7:tick p1:tick");
+
+    probes[0]->unscheduleUpdate();
+    probes[7]->unschedule(schedule_selector(Probe::tick));
+    probes[6]->scheduleUpdateWithPriority(-5);
+    frame();
+    EXPECT_EQ(journal.take(), "p6:update p0:tick p6:tick p1:tick");
+    EXPECT_FALSE(probes[7]->isScheduled(schedule_selector(Probe::tick)));
+    EXPECT_TRUE(probes[1]->isScheduled(schedule_selector(Probe::tick)));
+    EXPECT_TRUE(probes[0]->isScheduled("chief"));
 }
 
 }  // namespace
