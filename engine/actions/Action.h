@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Prefetch.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -23,6 +24,21 @@ public:
     virtual void step(float dt);
     // t in 0..1 of the action's duration (easings may pass values outside it).
     virtual void update(float t);
+    // Asks memory for what the next step reads `depth` links below this action (0: the actions it
+    // hands its step to, 1: theirs, ...). The manager calls it on actions some entries ahead of
+    // the one stepping, so a pass over many nodes does not wait for each link in turn. Only
+    // composite actions have links.
+    virtual void prefetch(int depth) const {}
+    // The first cache lines of an action, where most actions fit.
+    static void prefetchObject(const Action* action) { prefetchMemory(action, 128); }
+    // prefetch() through a composite's link to `inner`: depth 0 is `inner` itself.
+    static void prefetchLink(const Action* inner, int depth) {
+        if (depth == 0) {
+            prefetchObject(inner);
+        } else {
+            inner->prefetch(depth - 1);
+        }
+    }
 
     Node* getTarget() const { return target_; }
     void setTarget(Node* target) { target_ = target; }

@@ -16,6 +16,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetch(int depth) const override { prefetchLink(inner_.get(), depth); }
 
 protected:
     // The curve: 0 at 0 and 1 at 1.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     void update(float t) override;
 
 protected:
+    // Action::prefetch for the members from `first` to `last` (those that step next); depth 0 is
+    // the list of members.
+    void prefetchMembers(int depth, size_t first, size_t last) const;
+
     // Takes the members up to the first null, as the variadic create does.
     void setMembers(const std::vector<FiniteTimeAction*>& actions);
     bool initWithTotal(double total);

@@ -4,23 +4,19 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-// A pass over many nodes would otherwise wait on memory for each action and node in turn: the
-// entries this far ahead are asked for early. Most actions fit in two cache lines.
-constexpr size_t kFetchAhead = 8;
-constexpr size_t kActionBytes = 128;
-constexpr size_t kCacheLine = 64;
-
-void fetchAhead(const void* object, size_t bytes) {
-    const char* start = static_cast<const char*>(object);
-    for (size_t offset = 0; offset < bytes; offset += kCacheLine) {
-        __builtin_prefetch(start + offset);
-    }
-}
+// A pass over many nodes would wait on memory for each action, node and link in turn. The entry
+// furthest ahead has its action and node asked for; each nearer one, a link deeper in its action.
+// A couple of thousand actions and their nodes stay in the core's own cache, where asking ahead
+// only costs.
+constexpr size_t kPrefetchSpacing = 8;
+constexpr int kPrefetchDepth = 3;
+constexpr size_t kPrefetchFrom = 2048;
 
 }  // namespace
 
@@ -148,18 +144,31 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return ids && entries_.at(ids->front()).paused;
 }
 
+void ActionManager::prefetchAhead(size_t index, size_t count) const {
+    const size_t furthest = index + kPrefetchSpacing * (kPrefetchDepth + 1);
+    if (furthest < count && entries_[furthest].entry) {
+        Action::prefetchObject(entries_[furthest].entry.action.get());
+        prefetchMemory(entries_[furthest].entry.target.get(), sizeof(Node));
+    }
+    for (int depth = 0; depth < kPrefetchDepth; ++depth) {
+        const size_t ahead = index + kPrefetchSpacing * static_cast<size_t>(kPrefetchDepth - depth);
+        if (ahead < count && entries_[ahead].entry) {
+            entries_[ahead].entry.action->prefetch(depth);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     // Actions run during this frame take their first step in the next one.
     const size_t count = entries_.size();
+    const bool prefetching = count >= kPrefetchFrom;
     for (size_t i = 0; i < count; ++i) {
         if (!entries_[i].entry || entries_[i].entry.paused) {
             continue;
         }
-        if (i + kFetchAhead < count) {
-            const Entry& ahead = entries_[i + kFetchAhead].entry;
-            fetchAhead(ahead.action.get(), kActionBytes);
-            fetchAhead(ahead.target.get(), sizeof(Node));
+        if (prefetching) {
+            prefetchAhead(i, count);
         }
         // Both stay alive through the step even if the action removes its node or itself.
         const Id id = entries_[i].id;

@@ -50,6 +50,8 @@ private:
     // Forgets the taken entries, then stops them: a stop may add or remove actions.
     void stopTaken(std::vector<Entry> taken);
     void setTargetPaused(const Node* target, bool paused);
+    // Asks memory for the entries a few steps ahead of `index` (see Action::prefetch).
+    void prefetchAhead(size_t index, size_t count) const;
 
     TargetedList<Entry> entries_;
     std::unordered_map<const Action*, Id> ids_;

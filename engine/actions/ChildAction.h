@@ -23,6 +23,8 @@ public:
     // The member's last update (unless it already had it), then its stop.
     void finish();
     void stop();
+    // See Action::prefetch; depth 0 is the member itself.
+    void prefetch(int depth) const { Action::prefetchLink(action_.get(), depth); }
 
 private:
     RefPtr<FiniteTimeAction> action_;

@@ -24,6 +24,7 @@ public:
     void stop() override;
     void update(float t) override;
     void seek(double time) override;
+    void prefetch(int depth) const override { inner_->prefetch(depth); }
 
 private:
     // Engaged once initialised; ChildAction has no empty state.

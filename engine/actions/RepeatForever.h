@@ -22,6 +22,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void prefetch(int depth) const override { inner_->prefetch(depth); }
 
 private:
     // Engaged once initialised; ChildAction has no empty state.

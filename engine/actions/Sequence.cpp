@@ -1,5 +1,6 @@
 #include "engine/actions/Sequence.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/actions/ActionCreate.h"
@@ -43,6 +44,11 @@ void Sequence::stop() {
         members_[current_].stop();
     }
     ActionInterval::stop();
+}
+
+void Sequence::prefetch(int depth) const {
+    const size_t running = current_ == kNone ? 0 : current_;
+    prefetchMembers(depth, running, std::min(running + 1, members_.size()));
 }
 
 void Sequence::seek(double time) {

@@ -26,6 +26,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void seek(double time) override;
+    void prefetch(int depth) const override;
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);

@@ -25,6 +25,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void seek(double time) override;
+    void prefetch(int depth) const override { prefetchMembers(depth, 0, members_.size()); }
 };
 
 }  // namespace engine

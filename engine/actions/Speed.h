@@ -21,6 +21,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    void prefetch(int depth) const override { prefetchLink(inner_.get(), depth); }
 
 private:
     RefPtr<ActionInterval> inner_;

@@ -34,6 +34,7 @@ public:
 
     size_t size() const { return slots_.size(); }
     Slot& operator[](size_t index) { return slots_[index]; }
+    const Slot& operator[](size_t index) const { return slots_[index]; }
 
     // The target's entries, in the order they were added; null when it has none.
     const std::vector<Id>* idsOf(const void* target) const {

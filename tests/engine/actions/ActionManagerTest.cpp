@@ -244,5 +244,49 @@ TEST_F(ActionTest, ManyNodesKeepTheirOwnActionsWhileOthersDropTheirs) {
     EXPECT_EQ(actions().getNumberOfRunningActions(), static_cast<size_t>(kNodes / 6));
 }
 
+// Every kind of composite, run on enough nodes that the manager asks for memory ahead of the
+// step: each node ends where the same composite takes a node that runs it alone.
+TEST_F(ActionTest, CompositesOnManyNodesStepAsOnOne) {
+    using Make = Action* (*)();
+    const std::vector<Make> composites = {
+        [] -> Action* {
+            return RepeatForever::create(Sequence::create(
+                MoveBy::create(0.25f, Vec2(8, 0)), MoveBy::create(0.5f, Vec2(0, -4)), nullptr));
+        },
+        [] -> Action* {
+            return Repeat::create(Spawn::create(MoveBy::create(0.2f, Vec2(3, 1)),
+                                                MoveBy::create(0.3f, Vec2(1, 2)), nullptr),
+                                  3);
+        },
+        [] -> Action* {
+            return Speed::create(EaseIn::create(Sequence::create(MoveBy::create(0.5f, Vec2(9, 9)),
+                                                                 DelayTime::create(0.1f), nullptr),
+                                                2.0f),
+                                 1.5f);
+        },
+        [] -> Action* { return Sequence::create(std::vector<FiniteTimeAction*>{}); },
+    };
+    std::vector<Vec2> ends;
+    std::vector<size_t> running;
+    for (Make make : composites) {
+        Node* alone = runningNode();
+        alone->runAction(make());
+        frames(50);
+        ends.push_back(alone->getPosition());
+        running.push_back(alone->getNumberOfRunningActions());
+        alone->stopAllActions();
+    }
+    std::vector<Node*> many;
+    for (int i = 0; i < 3000; ++i) {
+        many.push_back(runningNode());
+        many.back()->runAction(composites[i % composites.size()]());
+    }
+    frames(50);
+    for (size_t i = 0; i < many.size(); ++i) {
+        EXPECT_EQ(many[i]->getPosition(), ends[i % composites.size()]) << i;
+        EXPECT_EQ(many[i]->getNumberOfRunningActions(), running[i % composites.size()]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
