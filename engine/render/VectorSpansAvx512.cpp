@@ -93,16 +93,17 @@ ENGINE_AVX512_INLINE Fields rounded(Fields sums) {
             _mm512_srli_epi16(_mm512_add_epi16(sums.ga, half), 8)};
 }
 
+ENGINE_AVX512_INLINE __m512i weighedSum(__m512i f00, __m512i f10, __m512i f01, __m512i f11,
+                                        const Weights& w) {
+    return weighed(f11, w.w11,
+                   weighed(f01, w.w01, weighed(f10, w.w10, _mm512_mullo_epi16(f00, w.w00))));
+}
+
 // Four texels per pixel, in pixel order.
 ENGINE_AVX512_INLINE Fields bilinear(__m512i p00, __m512i p10, __m512i p01, __m512i p11,
                                      const Weights& w) {
     const Fields a = split(p00), b = split(p10), c = split(p01), d = split(p11);
-    const __m512i zero = _mm512_setzero_si512();
-    return rounded(
-        {weighed(d.rb, w.w11,
-                 weighed(c.rb, w.w01, weighed(b.rb, w.w10, weighed(a.rb, w.w00, zero)))),
-         weighed(d.ga, w.w11,
-                 weighed(c.ga, w.w01, weighed(b.ga, w.w10, weighed(a.ga, w.w00, zero))))});
+    return rounded({weighedSum(a.rb, b.rb, c.rb, d.rb, w), weighedSum(a.ga, b.ga, c.ga, d.ga, w)});
 }
 
 // Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, for the pixels of one
@@ -173,25 +174,42 @@ ENGINE_AVX512_INLINE __m512i pick(const LevelWindow& w, __m512i offsets) {
     return _mm512_permutex2var_epi32(w.low, offsets, w.high);
 }
 
-// Offsets from the lower of the first and last lane: lanes run one way or the other.
-ENGINE_AVX512_INLINE __m512i fromLowest(__m512i x, int32_t& base) {
-    const int32_t first = _mm_cvtsi128_si32(_mm512_castsi512_si128(x));
-    const int32_t last = _mm_extract_epi32(_mm512_extracti32x4_epi32(x, 3), 3);
-    base = std::min(first, last);
+// Lanes' offsets from the lowest of them, `base`: lanes run one way or the other, so that is
+// the first or the last, and the scalar side works it out off the vector ports.
+ENGINE_AVX512_INLINE __m512i offsetsFrom(__m512i x, int32_t base) {
     return _mm512_sub_epi32(x, _mm512_set1_epi32(base));
 }
+
+// How a span finds its texels: gathered one by one when the texture is turned, or picked from
+// a window on one row (a row pair for linear sampling) when it is level. A level span whose
+// pixels each sit on a texel's left edge weighs nothing across, and needs one texel per row.
+enum class Fetch { Turned, Level, Columns };
 
 // What one span reads, worked out once for all its groups of sixteen pixels.
 struct SpanSetup {
     __m512i minX, maxX, maxXm1, minY, maxY, stride;
-    bool level = false;    // one row (or row pair) for the whole span
-    bool columns = false;  // level, and every pixel on a texel's left edge: no weight across
+    // Where lanes' columns are clamped to: [minX, maxX] when a pixel reads one texel across,
+    // [minX, maxX - 1] for the left one of a pair.
+    int32_t lowest = 0, highest = 0;
     LevelRow top{}, bottom{};
     __m512i fyLevel{};  // the level row pair's vertical fraction, in both halves
 };
 
+ENGINE_AVX512_INLINE bool isLevel(const TextureSpan& span) {
+    return span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
+           span.du <= (int64_t{2} << kFracBits);
+}
+
 template <bool Linear>
-ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t u0, int64_t v0) {
+ENGINE_AVX512_INLINE Fetch fetchFor(const TextureSpan& span, int64_t u0) {
+    if (!isLevel(span)) {
+        return Fetch::Turned;
+    }
+    return Linear && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0 ? Fetch::Columns : Fetch::Level;
+}
+
+template <bool Linear, Fetch F>
+ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
     SpanSetup s;
     s.minX = _mm512_set1_epi32(static_cast<int32_t>(span.minX));
     s.maxX = _mm512_set1_epi32(static_cast<int32_t>(span.maxX));
@@ -199,38 +217,38 @@ ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t u0, in
     s.minY = _mm512_set1_epi32(static_cast<int32_t>(span.minY));
     s.maxY = _mm512_set1_epi32(static_cast<int32_t>(span.maxY));
     s.stride = _mm512_set1_epi32(static_cast<int32_t>(span.stride / 4));
-    s.level = span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
-              span.du <= (int64_t{2} << kFracBits);
-    if (!s.level) {
-        return s;
-    }
-    const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
-    const int64_t row = std::clamp(y, span.minY, span.maxY);
-    const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
-    const auto maxX = static_cast<int32_t>(span.maxX);
-    s.top = {top, maxX};
-    if constexpr (Linear) {
-        const bool below = y >= span.minY && y < span.maxY;
-        s.bottom = {below ? top + span.stride / 4 : top, maxX};
-        s.columns = (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0;
-        const auto fy = static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
-        s.fyLevel = _mm512_set1_epi16(fy);
+    s.lowest = static_cast<int32_t>(span.minX);
+    s.highest = static_cast<int32_t>(Linear && F == Fetch::Level ? span.maxX - 1 : span.maxX);
+    if constexpr (F != Fetch::Turned) {
+        const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
+        const int64_t row = std::clamp(y, span.minY, span.maxY);
+        const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
+        const auto maxX = static_cast<int32_t>(span.maxX);
+        s.top = {top, maxX};
+        if constexpr (Linear) {
+            const bool below = y >= span.minY && y < span.maxY;
+            s.bottom = {below ? top + span.stride / 4 : top, maxX};
+            const auto fy =
+                static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
+            s.fyLevel = _mm512_set1_epi16(fy);
+        }
     }
     return s;
 }
 
-// Sixteen pixels' colours from the texture, before tint, at texel positions (u, v).
-template <bool Linear>
+// Sixteen pixels' colours from the texture, before tint, at texel positions (u, v); `first` and
+// `last` are the first and last lane's u. False when every texel read is clear.
+template <bool Linear, Fetch F>
 ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m512i u, __m512i v,
-                                 Fields& out) {
+                                 int32_t first, int32_t last, Fields& out) {
     const __m512i x = _mm512_srai_epi32(u, kFracBits);
+    // Where a level span's window starts: the lowest lane's column, clamped as the lanes are.
+    const int32_t base = std::clamp(std::min(first, last) >> kFracBits, s.lowest, s.highest);
     if constexpr (!Linear) {
         __m512i texels;
         const __m512i column = clampLanes(x, s.minX, s.maxX);
-        if (s.level) {
-            int32_t base = 0;
-            const __m512i offsets = fromLowest(column, base);
-            texels = pick(levelWindow(s.top, base), offsets);
+        if constexpr (F == Fetch::Level) {
+            texels = pick(levelWindow(s.top, base), offsetsFrom(column, base));
         } else {
             const __m512i y = _mm512_srai_epi32(v, kFracBits);
             const __m512i index = _mm512_add_epi32(
@@ -239,34 +257,31 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
         }
         out = split(texels);
         return _mm512_test_epi32_mask(texels, texels) != 0;
+    } else if constexpr (F == Fetch::Columns) {
+        // No weight across, so the pixel's own texel is clamped as the per-pixel loop does.
+        const __m512i offsets = offsetsFrom(clampLanes(x, s.minX, s.maxX), base);
+        const __m512i top = pick(levelWindow(s.top, base), offsets);
+        const __m512i bottom = pick(levelWindow(s.bottom, base), offsets);
+        const __m512i any = _mm512_or_si512(top, bottom);
+        if (_mm512_test_epi32_mask(any, any) == 0) {
+            return false;
+        }
+        const __m512i fy = s.fyLevel;
+        const __m512i wTop = _mm512_sub_epi16(_mm512_set1_epi16(256), fy);
+        const Fields t = split(top), b = split(bottom);
+        out = rounded({weighed(b.rb, fy, _mm512_mullo_epi16(t.rb, wTop)),
+                       weighed(b.ga, fy, _mm512_mullo_epi16(t.ga, wTop))});
+        return true;
     } else {
         // Left texel clamped into [minX, maxX - 1]; past either edge the weight moves wholly onto
         // the edge texel, which is what clamping both texels gives.
         const __m512i x0 = clampLanes(x, s.minX, s.maxXm1);
-        const __m512i fy = s.level ? s.fyLevel : fractionInBothHalves(v);
-        if (s.columns) {
-            // No weight across, so the pixel's own texel is clamped as the per-pixel loop does.
-            int32_t base = 0;
-            const __m512i offsets = fromLowest(clampLanes(x, s.minX, s.maxX), base);
-            const __m512i top = pick(levelWindow(s.top, base), offsets);
-            const __m512i bottom = pick(levelWindow(s.bottom, base), offsets);
-            const __m512i any = _mm512_or_si512(top, bottom);
-            if (_mm512_test_epi32_mask(any, any) == 0) {
-                return false;
-            }
-            const __m512i wTop = _mm512_sub_epi16(_mm512_set1_epi16(256), fy);
-            const Fields t = split(top), b = split(bottom);
-            out = rounded({weighed(b.rb, fy, _mm512_mullo_epi16(t.rb, wTop)),
-                           weighed(b.ga, fy, _mm512_mullo_epi16(t.ga, wTop))});
-            return true;
-        }
         __m512i fx = fractionInBothHalves(u);
         fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(s.minX, x), _mm512_setzero_si512());
         fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(x, s.maxXm1),
                                    _mm512_set1_epi32(0x01000100));
-        if (s.level) {
-            int32_t base = 0;
-            const __m512i left = fromLowest(x0, base);
+        if constexpr (F == Fetch::Level) {
+            const __m512i left = offsetsFrom(x0, base);
             const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
             const LevelWindow top = levelWindow(s.top, base);
             const LevelWindow bottom = levelWindow(s.bottom, base);
@@ -277,30 +292,31 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
             if (_mm512_test_epi32_mask(any, any) == 0) {
                 return false;
             }
-            out = bilinear(p00, p10, p01, p11, weights(fx, fy));
+            out = bilinear(p00, p10, p01, p11, weights(fx, s.fyLevel));
+            return true;
+        } else {
+            const __m512i y = _mm512_srai_epi32(v, kFracBits);
+            const __m512i i00 =
+                _mm512_add_epi32(_mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), x0);
+            // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
+            const __mmask16 below =
+                _mm512_cmpge_epi32_mask(y, s.minY) & _mm512_cmplt_epi32_mask(y, s.maxY);
+            const __m512i i01 = _mm512_mask_add_epi32(i00, below, i00, s.stride);
+            PairRows pairs;
+            gatherPairs(span.texels, i00, pairs.topA, pairs.topB);
+            gatherPairs(span.texels, i01, pairs.bottomA, pairs.bottomB);
+            const __m512i any = _mm512_or_si512(_mm512_or_si512(pairs.topA, pairs.topB),
+                                                _mm512_or_si512(pairs.bottomA, pairs.bottomB));
+            if (_mm512_test_epi64_mask(any, any) == 0) {
+                return false;
+            }
+            out = bilinear(pairs, weights(fx, fractionInBothHalves(v)));
             return true;
         }
-        const __m512i y = _mm512_srai_epi32(v, kFracBits);
-        const __m512i i00 =
-            _mm512_add_epi32(_mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), x0);
-        // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
-        const __mmask16 below =
-            _mm512_cmpge_epi32_mask(y, s.minY) & _mm512_cmplt_epi32_mask(y, s.maxY);
-        const __m512i i01 = _mm512_mask_add_epi32(i00, below, i00, s.stride);
-        PairRows pairs;
-        gatherPairs(span.texels, i00, pairs.topA, pairs.topB);
-        gatherPairs(span.texels, i01, pairs.bottomA, pairs.bottomB);
-        const __m512i any = _mm512_or_si512(_mm512_or_si512(pairs.topA, pairs.topB),
-                                            _mm512_or_si512(pairs.bottomA, pairs.bottomB));
-        if (_mm512_test_epi64_mask(any, any) == 0) {
-            return false;
-        }
-        out = bilinear(pairs, weights(fx, fy));
-        return true;
     }
 }
 
-template <bool Linear>
+template <bool Linear, Fetch F>
 ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
                            int64_t u0, int64_t v0) {
     const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -310,7 +326,9 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
     __m512i v = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(v0)),
                                  _mm512_mullo_epi32(lanes, _mm512_set1_epi32(dv)));
     const __m512i du16 = _mm512_set1_epi32(du * 16), dv16 = _mm512_set1_epi32(dv * 16);
-    const SpanSetup setup = spanSetup<Linear>(span, u0, v0);
+    // The first lane's u, kept on the scalar side too.
+    auto first = static_cast<int32_t>(u0);
+    const SpanSetup setup = spanSetup<Linear, F>(span, v0);
     const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int32_t>(0xFF000000u));
     const __m512i tintRb =
         _mm512_set1_epi32(static_cast<int32_t>(span.tint[0] | span.tint[2] << 16));
@@ -319,9 +337,10 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
 
     for (int done = 0; done < count; done += 16) {
         Fields s;
-        const bool drawn = sample<Linear>(span, setup, u, v, s);
+        const bool drawn = sample<Linear, F>(span, setup, u, v, first, first + 15 * du, s);
         u = _mm512_add_epi32(u, du16);
         v = _mm512_add_epi32(v, dv16);
+        first += 16 * du;
         // Clear texels all round leave the frame as it is.
         if (!drawn) {
             continue;
@@ -346,12 +365,26 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
     return count;
 }
 
+template <bool Linear>
+ENGINE_AVX512 int spanLoopFor(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
+                              int64_t u0, int64_t v0) {
+    switch (fetchFor<Linear>(span, u0)) {
+        case Fetch::Turned:
+            return spanLoop<Linear, Fetch::Turned>(span, tinted, dst, count, u0, v0);
+        case Fetch::Level:
+            return spanLoop<Linear, Fetch::Level>(span, tinted, dst, count, u0, v0);
+        case Fetch::Columns:
+            return spanLoop<Linear, Fetch::Columns>(span, tinted, dst, count, u0, v0);
+    }
+    return 0;
+}
+
 }  // namespace
 
 ENGINE_AVX512 int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst,
                                  int count, int64_t u, int64_t v) {
-    return linear ? spanLoop<true>(span, tinted, dst, count, u, v)
-                  : spanLoop<false>(span, tinted, dst, count, u, v);
+    return linear ? spanLoopFor<true>(span, tinted, dst, count, u, v)
+                  : spanLoopFor<false>(span, tinted, dst, count, u, v);
 }
 
 }  // namespace engine::pixel
