@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PixelOps.h"
 #include "engine/render/TextureSpan.h"
@@ -337,6 +342,31 @@ void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& 
     }
 }
 
+// A frame larger than a core's own caches is cleared past them: plain stores would first read
+// every line in, only to overwrite it, and push out what the draws are about to use.
+constexpr size_t kStreamingClearBytes = size_t{2} << 20;
+
+void fillStreaming(uint8_t* p, size_t bytes, uint32_t value) {
+    uint8_t* const end = p + bytes;
+#if defined(__SSE2__)
+    for (; p < end && reinterpret_cast<uintptr_t>(p) % 16 != 0; p += 4) {
+        store(p, value);
+    }
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; end - p >= 64; p += 64) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 16), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 32), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 48), v);
+    }
+    // The draws that follow must see these stores.
+    _mm_sfence();
+#endif
+    for (; p < end; p += 4) {
+        store(p, value);
+    }
+}
+
 bool nothingToWrite(BlendFunc func, ColorMask mask) {
     return !(mask.r || mask.g || mask.b || mask.a) ||
            (func.src == BlendFunc::ZERO && func.dst == BlendFunc::ONE);
@@ -348,9 +378,14 @@ void Canvas::clear(float r, float g, float b, float a) {
     if (target_.empty()) {
         return;
     }
-    // One row pixel by pixel, then whole-row copies: a frame-sized clear runs every frame.
     const uint32_t value = pixel::pack(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
-    uint8_t* rows = target_.pixels().data();
+    std::vector<uint8_t>& pixels = target_.pixels();
+    if (pixels.size() >= kStreamingClearBytes) {
+        fillStreaming(pixels.data(), pixels.size(), value);
+        return;
+    }
+    // One row pixel by pixel, then whole-row copies.
+    uint8_t* rows = pixels.data();
     const size_t rowBytes = static_cast<size_t>(width()) * 4;
     for (size_t i = 0; i < rowBytes; i += 4) {
         store(rows + i, value);
