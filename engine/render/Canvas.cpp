@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -290,21 +291,21 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         const int x0 = row.x0, x1 = row.x1;
         uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x0) * 4;
         source.moveTo(row.at);
-        // The frame is far larger than the caches; ask for the row above early (rows run
-        // bottom-up, storage runs top-down), since the next span will lie near this one.
-        if (py + 1 < cov.rowEnd) {
-            const uint8_t* above = d - static_cast<size_t>(w) * 4;
-            for (int i = 0; i < (x1 - x0) * 4; i += 64) {
-                __builtin_prefetch(above + i, 1);
-            }
-        }
+        // The frame is far larger than the caches; the row above (rows run bottom-up, storage
+        // runs top-down) is asked for while this one is drawn, since the next span lies near it.
+        const std::ptrdiff_t ahead = py + 1 < cov.rowEnd ? -static_cast<std::ptrdiff_t>(w) * 4 : 0;
         int x = x0;
         if constexpr (requires { Source::kLinear; } && std::is_same_v<Blender, OverBlender>) {
             const int done = pixel::overSpan(source.p, Source::kLinear, Source::kTinted, d, x1 - x0,
-                                             source.u, source.v);
+                                             source.u, source.v, ahead);
             source.skip(done);
             x += done;
             d += static_cast<size_t>(done) * 4;
+        }
+        if (ahead != 0) {
+            for (int i = 0; i < (x1 - x) * 4; i += 64) {
+                __builtin_prefetch(d + ahead + i, 1);
+            }
         }
         for (; x < x1; ++x, d += 4) {
             blend(d, source.next());

@@ -318,7 +318,7 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
 
 template <bool Linear, Fetch F>
 ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
-                           int64_t u0, int64_t v0) {
+                           int64_t u0, int64_t v0, std::ptrdiff_t ahead) {
     const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const auto du = static_cast<int32_t>(span.du), dv = static_cast<int32_t>(span.dv);
     __m512i u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(u0)),
@@ -336,6 +336,10 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
         _mm512_set1_epi32(static_cast<int32_t>(span.tint[1] | span.tint[3] << 16));
 
     for (int done = 0; done < count; done += 16) {
+        // Sixteen pixels are one line of the frame.
+        if (ahead != 0) {
+            __builtin_prefetch(dst + static_cast<size_t>(done) * 4 + ahead, 1);
+        }
         Fields s;
         const bool drawn = sample<Linear, F>(span, setup, u, v, first, first + 15 * du, s);
         u = _mm512_add_epi32(u, du16);
@@ -351,7 +355,7 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
         // Lanes past the span read clamped texels, but must not touch the pixels beyond it.
         const int left = count - done;
         const __mmask16 live = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-        void* out = dst + static_cast<size_t>(done) * 4;
+        uint8_t* out = dst + static_cast<size_t>(done) * 4;
         const __m512i packed = join(s);
         // Opaque texels replace the frame without reading it, clear ones leave it.
         const __mmask16 opaque =
@@ -367,14 +371,14 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
 
 template <bool Linear>
 ENGINE_AVX512 int spanLoopFor(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
-                              int64_t u0, int64_t v0) {
+                              int64_t u0, int64_t v0, std::ptrdiff_t ahead) {
     switch (fetchFor<Linear>(span, u0)) {
         case Fetch::Turned:
-            return spanLoop<Linear, Fetch::Turned>(span, tinted, dst, count, u0, v0);
+            return spanLoop<Linear, Fetch::Turned>(span, tinted, dst, count, u0, v0, ahead);
         case Fetch::Level:
-            return spanLoop<Linear, Fetch::Level>(span, tinted, dst, count, u0, v0);
+            return spanLoop<Linear, Fetch::Level>(span, tinted, dst, count, u0, v0, ahead);
         case Fetch::Columns:
-            return spanLoop<Linear, Fetch::Columns>(span, tinted, dst, count, u0, v0);
+            return spanLoop<Linear, Fetch::Columns>(span, tinted, dst, count, u0, v0, ahead);
     }
     return 0;
 }
@@ -382,9 +386,9 @@ ENGINE_AVX512 int spanLoopFor(const TextureSpan& span, bool tinted, uint8_t* dst
 }  // namespace
 
 ENGINE_AVX512 int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst,
-                                 int count, int64_t u, int64_t v) {
-    return linear ? spanLoopFor<true>(span, tinted, dst, count, u, v)
-                  : spanLoopFor<false>(span, tinted, dst, count, u, v);
+                                 int count, int64_t u, int64_t v, std::ptrdiff_t ahead) {
+    return linear ? spanLoopFor<true>(span, tinted, dst, count, u, v, ahead)
+                  : spanLoopFor<false>(span, tinted, dst, count, u, v, ahead);
 }
 
 }  // namespace engine::pixel
