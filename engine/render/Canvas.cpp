@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PixelOps.h"
 #include "engine/render/TextureSpan.h"
@@ -285,21 +291,21 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         const int x0 = row.x0, x1 = row.x1;
         uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x0) * 4;
         source.moveTo(row.at);
-        // The frame is far larger than the caches; ask for the row above early (rows run
-        // bottom-up, storage runs top-down), since the next span will lie near this one.
-        if (py + 1 < cov.rowEnd) {
-            const uint8_t* above = d - static_cast<size_t>(w) * 4;
-            for (int i = 0; i < (x1 - x0) * 4; i += 64) {
-                __builtin_prefetch(above + i, 1);
-            }
-        }
+        // The frame is far larger than the caches; the row above (rows run bottom-up, storage
+        // runs top-down) is asked for while this one is drawn, since the next span lies near it.
+        const std::ptrdiff_t ahead = py + 1 < cov.rowEnd ? -static_cast<std::ptrdiff_t>(w) * 4 : 0;
         int x = x0;
         if constexpr (requires { Source::kLinear; } && std::is_same_v<Blender, OverBlender>) {
             const int done = pixel::overSpan(source.p, Source::kLinear, Source::kTinted, d, x1 - x0,
-                                             source.u, source.v);
+                                             source.u, source.v, ahead);
             source.skip(done);
             x += done;
             d += static_cast<size_t>(done) * 4;
+        }
+        if (ahead != 0) {
+            for (int i = 0; i < (x1 - x) * 4; i += 64) {
+                __builtin_prefetch(d + ahead + i, 1);
+            }
         }
         for (; x < x1; ++x, d += 4) {
             blend(d, source.next());
@@ -337,6 +343,31 @@ void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& 
     }
 }
 
+// A frame larger than a core's own caches is cleared past them: plain stores would first read
+// every line in, only to overwrite it, and push out what the draws are about to use.
+constexpr size_t kStreamingClearBytes = size_t{2} << 20;
+
+void fillStreaming(uint8_t* p, size_t bytes, uint32_t value) {
+    uint8_t* const end = p + bytes;
+#if defined(__SSE2__)
+    for (; p < end && reinterpret_cast<uintptr_t>(p) % 16 != 0; p += 4) {
+        store(p, value);
+    }
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; end - p >= 64; p += 64) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 16), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 32), v);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(p + 48), v);
+    }
+    // The draws that follow must see these stores.
+    _mm_sfence();
+#endif
+    for (; p < end; p += 4) {
+        store(p, value);
+    }
+}
+
 bool nothingToWrite(BlendFunc func, ColorMask mask) {
     return !(mask.r || mask.g || mask.b || mask.a) ||
            (func.src == BlendFunc::ZERO && func.dst == BlendFunc::ONE);
@@ -348,9 +379,14 @@ void Canvas::clear(float r, float g, float b, float a) {
     if (target_.empty()) {
         return;
     }
-    // One row pixel by pixel, then whole-row copies: a frame-sized clear runs every frame.
     const uint32_t value = pixel::pack(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
-    uint8_t* rows = target_.pixels().data();
+    std::vector<uint8_t>& pixels = target_.pixels();
+    if (pixels.size() >= kStreamingClearBytes) {
+        fillStreaming(pixels.data(), pixels.size(), value);
+        return;
+    }
+    // One row pixel by pixel, then whole-row copies.
+    uint8_t* rows = pixels.data();
     const size_t rowBytes = static_cast<size_t>(width()) * 4;
     for (size_t i = 0; i < rowBytes; i += 4) {
         store(rows + i, value);

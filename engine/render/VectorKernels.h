@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/TextureSpan.h"
@@ -10,8 +11,8 @@ namespace engine::pixel {
 // and called only where the processor has it. They draw `count` pixels (coordinates already
 // checked to fit 32-bit lanes) and return how many they drew.
 int overSpanAvx2(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count,
-                 int64_t u, int64_t v);
+                 int64_t u, int64_t v, std::ptrdiff_t ahead);
 int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count,
-                   int64_t u, int64_t v);
+                   int64_t u, int64_t v, std::ptrdiff_t ahead);
 
 }  // namespace engine::pixel

@@ -52,7 +52,7 @@ VectorLevel vectorLevel() {
 }
 
 int overSpan(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count, int64_t u,
-             int64_t v) {
+             int64_t v, std::ptrdiff_t ahead) {
     const VectorLevel level = current.load(std::memory_order_relaxed);
     if (level == VectorLevel::None || count <= 0 || !fitsLanes(span, count, u, v)) {
         return 0;
@@ -61,8 +61,9 @@ int overSpan(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, in
         return 0;
     }
 #if defined(__x86_64__) || defined(__i386__)
-    return level == VectorLevel::Avx512 ? overSpanAvx512(span, linear, tinted, dst, count, u, v)
-                                        : overSpanAvx2(span, linear, tinted, dst, count, u, v);
+    return level == VectorLevel::Avx512
+               ? overSpanAvx512(span, linear, tinted, dst, count, u, v, ahead)
+               : overSpanAvx2(span, linear, tinted, dst, count, u, v, ahead);
 #else
     return 0;
 #endif

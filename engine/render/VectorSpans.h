@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/TextureSpan.h"
@@ -19,8 +20,9 @@ void setVectorLevel(VectorLevel level);
 VectorLevel vectorLevel();
 
 // Draws a whole span starting at texel position (u, v) and returns its length, or returns 0
-// without drawing when the vector loop cannot take it.
+// without drawing when the vector loop cannot take it. The frame's lines at dst + ahead, where
+// the next span will draw, are asked for from memory as this one is drawn (none when 0).
 int overSpan(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst, int count, int64_t u,
-             int64_t v);
+             int64_t v, std::ptrdiff_t ahead);
 
 }  // namespace engine::pixel

@@ -89,7 +89,7 @@ ENGINE_AVX2 inline __m256i blendOver(Half src, __m256i dst) {
 
 template <bool Linear>
 ENGINE_AVX2 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count, int64_t u0,
-                         int64_t v0) {
+                         int64_t v0, std::ptrdiff_t ahead) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const auto du = static_cast<int32_t>(span.du), dv = static_cast<int32_t>(span.dv);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(u0)),
@@ -168,6 +168,9 @@ ENGINE_AVX2 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int
         }
         // Lanes past the span read clamped texels, but must not touch the pixels beyond it.
         auto* out = reinterpret_cast<__m256i*>(dst + static_cast<size_t>(done) * 4);
+        if (ahead != 0) {
+            __builtin_prefetch(reinterpret_cast<uint8_t*>(out) + ahead, 1);
+        }
         if (count - done >= 8) {
             // Clear texels leave the frame as it is, opaque ones replace it: both are what the
             // blend would give, without reading the frame.
@@ -193,9 +196,9 @@ ENGINE_AVX2 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int
 }  // namespace
 
 ENGINE_AVX2 int overSpanAvx2(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst,
-                             int count, int64_t u, int64_t v) {
-    return linear ? spanLoop<true>(span, tinted, dst, count, u, v)
-                  : spanLoop<false>(span, tinted, dst, count, u, v);
+                             int count, int64_t u, int64_t v, std::ptrdiff_t ahead) {
+    return linear ? spanLoop<true>(span, tinted, dst, count, u, v, ahead)
+                  : spanLoop<false>(span, tinted, dst, count, u, v, ahead);
 }
 
 }  // namespace engine::pixel

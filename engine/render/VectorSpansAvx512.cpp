@@ -9,139 +9,148 @@
 #include <immintrin.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine::pixel {
 
 namespace {
 
 #define ENGINE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vnni")))
+#define ENGINE_AVX512_INLINE ENGINE_AVX512 [[gnu::always_inline]] inline
 
-// The same pattern in each 128-bit lane.
-#define ENGINE_LANES(...) _mm512_broadcast_i32x4(_mm_setr_epi8(__VA_ARGS__))
+// Sixteen pixels, one per 32-bit lane, split as the per-pixel loop splits them: R and B in the
+// 16-bit halves of `rb`, G and A in those of `ga`. Every step below works on both halves at
+// once with 16-bit arithmetic, which is the per-pixel loop's arithmetic lane by lane, and needs
+// next to no shuffling: the byte shuffles are what the loop would otherwise run short of.
+struct Fields {
+    __m512i rb, ga;
+};
 
-// round(x * f / 255) per 16-bit lane, x and f at most 255: mulDiv255. For any 16-bit t,
+ENGINE_AVX512_INLINE __m512i fieldMask() {
+    return _mm512_set1_epi32(0x00FF00FF);
+}
+
+ENGINE_AVX512_INLINE Fields split(__m512i p) {
+    return {_mm512_and_si512(p, fieldMask()), _mm512_srli_epi16(p, 8)};
+}
+
+ENGINE_AVX512_INLINE __m512i join(Fields f) {
+    return _mm512_or_si512(f.rb, _mm512_slli_epi16(f.ga, 8));
+}
+
+// round(x * f / 255) per 16-bit half, x and f at most 255: mulDiv255. For any 16-bit t,
 // (t + (t >> 8)) >> 8 equals t * 257 >> 16, which takes one instruction.
-ENGINE_AVX512 inline __m512i mulDiv255(__m512i x, __m512i f) {
+ENGINE_AVX512_INLINE __m512i mulDiv255(__m512i x, __m512i f) {
     const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, f), _mm512_set1_epi16(128));
     return _mm512_mulhi_epu16(t, _mm512_set1_epi16(257));
 }
 
-// 16-bit channels: `lo` holds pixels 4k and 4k+1 in 128-bit lane k, `hi` pixels 4k+2 and 4k+3,
-// which is what unpacking sixteen pixels against zero gives, and packing them back undoes.
-struct Wide {
-    __m512i lo, hi;
-};
-
-ENGINE_AVX512 inline Wide widen(__m512i p) {
-    const __m512i zero = _mm512_setzero_si512();
-    return {_mm512_unpacklo_epi8(p, zero), _mm512_unpackhi_epi8(p, zero)};
-}
-
-ENGINE_AVX512 inline __m512i clampLanes(__m512i x, __m512i lo, __m512i hi) {
+ENGINE_AVX512_INLINE __m512i clampLanes(__m512i x, __m512i lo, __m512i hi) {
     return _mm512_min_epi32(_mm512_max_epi32(x, lo), hi);
 }
 
-// src + dst * (255 - src alpha) / 255, saturated by the pack.
-ENGINE_AVX512 inline __m512i blendOver(Wide s, __m512i dst) {
-    const __m512i spread = ENGINE_LANES(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
-    const __m512i full = _mm512_set1_epi16(255);
-    const Wide d = widen(dst);
-    const __m512i lo = _mm512_add_epi16(
-        s.lo, mulDiv255(d.lo, _mm512_sub_epi16(full, _mm512_shuffle_epi8(s.lo, spread))));
-    const __m512i hi = _mm512_add_epi16(
-        s.hi, mulDiv255(d.hi, _mm512_sub_epi16(full, _mm512_shuffle_epi8(s.hi, spread))));
-    return _mm512_packus_epi16(lo, hi);
+// The same pattern in each 128-bit lane.
+#define ENGINE_LANES(...) _mm512_broadcast_i32x4(_mm_setr_epi8(__VA_ARGS__))
+
+// Byte 1 of each 32-bit lane (a coordinate's 8-bit fraction) in both of its 16-bit halves.
+ENGINE_AVX512_INLINE __m512i fractionInBothHalves(__m512i fixed) {
+    return _mm512_shuffle_epi8(
+        fixed, ENGINE_LANES(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1));
 }
 
-// Texel pairs (a texel and its right-hand neighbour in one 64-bit lane) for pixels in the order
-// 0 1 4 5 8 9 12 13 | 2 3 6 7 10 11 14 15, weighed with each pixel's (left | right << 16)
-// weights and added to the sums: in 128-bit lane k, `a` and `b` get the channels of pixels 4k
-// and 4k+1 (from `pairsA`), `c` and `d` those of 4k+2 and 4k+3 (from `pairsB`), 32 bits each.
-struct Sums {
-    __m512i a, b, c, d;
+// src + dst * (255 - src alpha) / 255, saturated: the per-pixel loop's "over".
+ENGINE_AVX512_INLINE __m512i blendOver(Fields s, __m512i dst) {
+    const __m512i full = _mm512_set1_epi16(255);
+    const __m512i alphaBoth = _mm512_shuffle_epi8(
+        s.ga, ENGINE_LANES(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1));
+    const __m512i inverse = _mm512_sub_epi16(full, alphaBoth);
+    const Fields d = split(dst);
+    return join({_mm512_min_epu16(_mm512_add_epi16(s.rb, mulDiv255(d.rb, inverse)), full),
+                 _mm512_min_epu16(_mm512_add_epi16(s.ga, mulDiv255(d.ga, inverse)), full)});
+}
+
+// The bilinear weights, each in both 16-bit halves of its pixel's lane, rounded as the
+// per-pixel loop rounds them: w11 first, the rest so that the four sum to 256.
+struct Weights {
+    __m512i w00, w10, w01, w11;
 };
 
-ENGINE_AVX512 inline void weigh(__m512i pairsA, __m512i pairsB, __m512i weights, Sums& sums) {
-    // The two texels of a pair channel by channel, L.r R.r L.g R.g ..., widened to 16 bits:
-    // the first pair of each 128-bit lane, and the second.
-    const __m512i first = ENGINE_LANES(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
-    const __m512i second =
-        ENGINE_LANES(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
-    const __m512i pickA = _mm512_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
-    const __m512i pickB = _mm512_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3, 5, 5, 5, 5, 7, 7, 7, 7);
-    const __m512i pickC =
-        _mm512_setr_epi32(8, 8, 8, 8, 10, 10, 10, 10, 12, 12, 12, 12, 14, 14, 14, 14);
-    const __m512i pickD =
-        _mm512_setr_epi32(9, 9, 9, 9, 11, 11, 11, 11, 13, 13, 13, 13, 15, 15, 15, 15);
-    sums.a = _mm512_dpwssd_epi32(sums.a, _mm512_shuffle_epi8(pairsA, first),
-                                 _mm512_permutexvar_epi32(pickA, weights));
-    sums.b = _mm512_dpwssd_epi32(sums.b, _mm512_shuffle_epi8(pairsA, second),
-                                 _mm512_permutexvar_epi32(pickB, weights));
-    sums.c = _mm512_dpwssd_epi32(sums.c, _mm512_shuffle_epi8(pairsB, first),
-                                 _mm512_permutexvar_epi32(pickC, weights));
-    sums.d = _mm512_dpwssd_epi32(sums.d, _mm512_shuffle_epi8(pairsB, second),
-                                 _mm512_permutexvar_epi32(pickD, weights));
+ENGINE_AVX512_INLINE Weights weights(__m512i fx, __m512i fy) {
+    const __m512i w11 =
+        _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(fx, fy), _mm512_set1_epi16(128)), 8);
+    const __m512i w00 =
+        _mm512_sub_epi16(_mm512_add_epi16(_mm512_set1_epi16(256), w11), _mm512_add_epi16(fx, fy));
+    return {w00, _mm512_sub_epi16(fx, w11), _mm512_sub_epi16(fy, w11), w11};
 }
 
-// Sums of two pixels per 128-bit lane (`first` and `second`, 32 bits a channel, below 2^16)
-// shifted down by 8 into 16-bit channels: what packing them would give, in one step.
-ENGINE_AVX512 inline __m512i sumsToChannels(__m512i first, __m512i second) {
-    // Byte 1 of each 32-bit sum to the low byte of a 16-bit lane; bit 6 picks `second`.
-    const __m512i pick =
-        _mm512_setr_epi32(0x00050001, 0x000D0009, 0x00450041, 0x004D0049, 0x00150011, 0x001D0019,
-                          0x00550051, 0x005D0059, 0x00250021, 0x002D0029, 0x00650061, 0x006D0069,
-                          0x00350031, 0x003D0039, 0x00750071, 0x007D0079);
-    return _mm512_maskz_permutex2var_epi8(0x5555555555555555ULL, first, pick, second);
+ENGINE_AVX512_INLINE __m512i weighed(__m512i field, __m512i weight, __m512i sum) {
+    return _mm512_add_epi16(sum, _mm512_mullo_epi16(field, weight));
 }
 
-// Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, read with plain loads:
-// on the processors we run on they beat a gather by far.
-ENGINE_AVX512 inline __m128i loadTwoPairs(const uint8_t* base, uint64_t first, uint64_t second) {
-    const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + first * 4));
-    return _mm_castpd_si128(
-        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(base + second * 4)));
+// Sums of fields times weights that add up to 256, below 2^16 in every half, back to 8 bits.
+ENGINE_AVX512_INLINE Fields rounded(Fields sums) {
+    const __m512i half = _mm512_set1_epi16(128);
+    return {_mm512_srli_epi16(_mm512_add_epi16(sums.rb, half), 8),
+            _mm512_srli_epi16(_mm512_add_epi16(sums.ga, half), 8)};
 }
 
-ENGINE_AVX512 inline __m512i joinPairs(const __m128i (&parts)[4]) {
-    __m512i pairs = _mm512_castsi128_si512(parts[0]);
-    pairs = _mm512_inserti32x4(pairs, parts[1], 1);
-    pairs = _mm512_inserti32x4(pairs, parts[2], 2);
-    return _mm512_inserti32x4(pairs, parts[3], 3);
+ENGINE_AVX512_INLINE __m512i weighedSum(__m512i f00, __m512i f10, __m512i f01, __m512i f11,
+                                        const Weights& w) {
+    return weighed(f11, w.w11,
+                   weighed(f01, w.w01, weighed(f10, w.w10, _mm512_mullo_epi16(f00, w.w00))));
 }
 
-// Eight pixels' pairs from `texels` and from `below` at the same indices. Two indices come in
-// one read: loads are what this loop runs short of.
-ENGINE_AVX512 inline void loadPairs(const uint8_t* texels, const uint8_t* below,
-                                    const uint32_t* index, __m512i& top, __m512i& bottom) {
-    __m128i upper[4], lower[4];
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) {
-        uint64_t both;
-        std::memcpy(&both, index + 2 * k, 8);
-        upper[k] = loadTwoPairs(texels, both & 0xFFFFFFFF, both >> 32);
-        lower[k] = loadTwoPairs(below, both & 0xFFFFFFFF, both >> 32);
-    }
-    top = joinPairs(upper);
-    bottom = joinPairs(lower);
+// Four texels per pixel, in pixel order.
+ENGINE_AVX512_INLINE Fields bilinear(__m512i p00, __m512i p10, __m512i p01, __m512i p11,
+                                     const Weights& w) {
+    const Fields a = split(p00), b = split(p10), c = split(p01), d = split(p11);
+    return rounded({weighedSum(a.rb, b.rb, c.rb, d.rb, w), weighedSum(a.ga, b.ga, c.ga, d.ga, w)});
 }
 
-// Eight pixels' pairs from one row.
-ENGINE_AVX512 inline __m512i loadPairs(const uint8_t* texels, const uint32_t* index) {
-    __m128i parts[4];
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; ++k) {
-        uint64_t both;
-        std::memcpy(&both, index + 2 * k, 8);
-        parts[k] = loadTwoPairs(texels, both & 0xFFFFFFFF, both >> 32);
-    }
-    return joinPairs(parts);
+// Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, for the pixels of one
+// half: `A` holds pixels 0 1 4 5 8 9 12 13, `B` pixels 2 3 6 7 10 11 14 15, which is the order
+// interleaving two pixel-order vectors gives. A pair's two products are summed across its
+// lanes, and the low lanes of both halves gathered back into pixel order.
+struct PairRows {
+    __m512i topA, topB, bottomA, bottomB;
+};
+
+ENGINE_AVX512_INLINE __m512i pairSums(__m512i top, __m512i bottom, __m512i topWeights,
+                                      __m512i bottomWeights) {
+    const __m512i sum = weighed(bottom, bottomWeights, _mm512_mullo_epi16(top, topWeights));
+    return _mm512_add_epi32(sum, _mm512_srli_epi64(sum, 32));
 }
 
-// A level span (the texture not turned) reads one row pair throughout, and while a pixel steps
-// at most two texels the pairs of sixteen pixels lie within 32 texels of the leftmost: two
-// vector loads and a permute give them all, where otherwise each pair is a load of its own.
-// Its pairs come out as loadPairs lays them out, for lanes of pixels 0..15 in order.
+// Pixel 4k + j sits in the low lane of pair 2k + j of A (j < 2) or of B (j >= 2).
+ENGINE_AVX512_INLINE __m512i gatherLow(__m512i a, __m512i b) {
+    const __m512i inPixelOrder =
+        _mm512_setr_epi32(0, 2, 16, 18, 4, 6, 20, 22, 8, 10, 24, 26, 12, 14, 28, 30);
+    return _mm512_permutex2var_epi32(a, inPixelOrder, b);
+}
+
+ENGINE_AVX512_INLINE Fields bilinear(const PairRows& p, const Weights& w) {
+    const __m512i topA = _mm512_unpacklo_epi32(w.w00, w.w10);
+    const __m512i topB = _mm512_unpackhi_epi32(w.w00, w.w10);
+    const __m512i bottomA = _mm512_unpacklo_epi32(w.w01, w.w11);
+    const __m512i bottomB = _mm512_unpackhi_epi32(w.w01, w.w11);
+    const Fields tA = split(p.topA), tB = split(p.topB);
+    const Fields bA = split(p.bottomA), bB = split(p.bottomB);
+    return rounded(
+        {gatherLow(pairSums(tA.rb, bA.rb, topA, bottomA), pairSums(tB.rb, bB.rb, topB, bottomB)),
+         gatherLow(pairSums(tA.ga, bA.ga, topA, bottomA), pairSums(tB.ga, bB.ga, topB, bottomB))});
+}
+
+// The pairs at 32-bit indices, for the A and B pixels of a pixel-order index vector.
+ENGINE_AVX512_INLINE void gatherPairs(const uint8_t* texels, __m512i index, __m512i& a,
+                                      __m512i& b) {
+    const __m512i byHalf = _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+    const __m512i ordered = _mm512_permutexvar_epi32(byHalf, index);
+    a = _mm512_i32gather_epi64(_mm512_castsi512_si256(ordered), texels, 4);
+    b = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(ordered, 1), texels, 4);
+}
+
+// A level span (the texture not turned) reads one texel row (two for linear sampling)
+// throughout, and while a pixel steps at most two texels the texels of sixteen pixels lie
+// within 32 of the leftmost: two vector loads and a permute give them all, with no gather.
 struct LevelRow {
     const int32_t* texels;  // the row's texel 0
     int32_t maxX;
@@ -152,7 +161,7 @@ struct LevelWindow {
     __m512i low, high;
 };
 
-ENGINE_AVX512 inline LevelWindow levelWindow(const LevelRow& row, int32_t base) {
+ENGINE_AVX512_INLINE LevelWindow levelWindow(const LevelRow& row, int32_t base) {
     const int32_t valid = row.maxX - base + 1;
     const auto live = [](int32_t n) {
         return n >= 16 ? __mmask16(0xFFFF) : n <= 0 ? __mmask16(0) : __mmask16((1u << n) - 1);
@@ -161,183 +170,193 @@ ENGINE_AVX512 inline LevelWindow levelWindow(const LevelRow& row, int32_t base) 
             _mm512_maskz_loadu_epi32(live(valid - 16), row.texels + base + 16)};
 }
 
-ENGINE_AVX512 inline __m512i pick(const LevelWindow& w, __m512i offsets) {
+ENGINE_AVX512_INLINE __m512i pick(const LevelWindow& w, __m512i offsets) {
     return _mm512_permutex2var_epi32(w.low, offsets, w.high);
 }
 
-ENGINE_AVX512 inline void levelPairs(const LevelRow& row, int32_t base, __m512i left,
-                                     __m512i& first, __m512i& second) {
-    const LevelWindow w = levelWindow(row, base);
-    const __m512i l = pick(w, left);
-    const __m512i r = pick(w, _mm512_add_epi32(left, _mm512_set1_epi32(1)));
-    first = _mm512_unpacklo_epi32(l, r);
-    second = _mm512_unpackhi_epi32(l, r);
-}
-
-// Offsets from the lower of the first and last lane: lanes run one way or the other.
-ENGINE_AVX512 inline __m512i fromLowest(__m512i x, int32_t& base) {
-    const int32_t first = _mm_cvtsi128_si32(_mm512_castsi512_si128(x));
-    const int32_t last = _mm_extract_epi32(_mm512_extracti32x4_epi32(x, 3), 3);
-    base = std::min(first, last);
+// Lanes' offsets from the lowest of them, `base`: lanes run one way or the other, so that is
+// the first or the last, and the scalar side works it out off the vector ports.
+ENGINE_AVX512_INLINE __m512i offsetsFrom(__m512i x, int32_t base) {
     return _mm512_sub_epi32(x, _mm512_set1_epi32(base));
 }
 
+// How a span finds its texels: gathered one by one when the texture is turned, or picked from
+// a window on one row (a row pair for linear sampling) when it is level. A level span whose
+// pixels each sit on a texel's left edge weighs nothing across, and needs one texel per row.
+enum class Fetch { Turned, Level, Columns };
+
+// What one span reads, worked out once for all its groups of sixteen pixels.
+struct SpanSetup {
+    __m512i minX, maxX, maxXm1, minY, maxY, stride;
+    // Where lanes' columns are clamped to: [minX, maxX] when a pixel reads one texel across,
+    // [minX, maxX - 1] for the left one of a pair.
+    int32_t lowest = 0, highest = 0;
+    LevelRow top{}, bottom{};
+    __m512i fyLevel{};  // the level row pair's vertical fraction, in both halves
+};
+
+ENGINE_AVX512_INLINE bool isLevel(const TextureSpan& span) {
+    return span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
+           span.du <= (int64_t{2} << kFracBits);
+}
+
 template <bool Linear>
+ENGINE_AVX512_INLINE Fetch fetchFor(const TextureSpan& span, int64_t u0) {
+    if (!isLevel(span)) {
+        return Fetch::Turned;
+    }
+    return Linear && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0 ? Fetch::Columns : Fetch::Level;
+}
+
+template <bool Linear, Fetch F>
+ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
+    SpanSetup s;
+    s.minX = _mm512_set1_epi32(static_cast<int32_t>(span.minX));
+    s.maxX = _mm512_set1_epi32(static_cast<int32_t>(span.maxX));
+    s.maxXm1 = _mm512_set1_epi32(static_cast<int32_t>(span.maxX - 1));
+    s.minY = _mm512_set1_epi32(static_cast<int32_t>(span.minY));
+    s.maxY = _mm512_set1_epi32(static_cast<int32_t>(span.maxY));
+    s.stride = _mm512_set1_epi32(static_cast<int32_t>(span.stride / 4));
+    s.lowest = static_cast<int32_t>(span.minX);
+    s.highest = static_cast<int32_t>(Linear && F == Fetch::Level ? span.maxX - 1 : span.maxX);
+    if constexpr (F != Fetch::Turned) {
+        const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
+        const int64_t row = std::clamp(y, span.minY, span.maxY);
+        const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
+        const auto maxX = static_cast<int32_t>(span.maxX);
+        s.top = {top, maxX};
+        if constexpr (Linear) {
+            const bool below = y >= span.minY && y < span.maxY;
+            s.bottom = {below ? top + span.stride / 4 : top, maxX};
+            const auto fy =
+                static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
+            s.fyLevel = _mm512_set1_epi16(fy);
+        }
+    }
+    return s;
+}
+
+// Sixteen pixels' colours from the texture, before tint, at texel positions (u, v); `first` and
+// `last` are the first and last lane's u. False when every texel read is clear.
+template <bool Linear, Fetch F>
+ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m512i u, __m512i v,
+                                 int32_t first, int32_t last, Fields& out) {
+    const __m512i x = _mm512_srai_epi32(u, kFracBits);
+    // Where a level span's window starts: the lowest lane's column, clamped as the lanes are.
+    const int32_t base = std::clamp(std::min(first, last) >> kFracBits, s.lowest, s.highest);
+    if constexpr (!Linear) {
+        __m512i texels;
+        const __m512i column = clampLanes(x, s.minX, s.maxX);
+        if constexpr (F == Fetch::Level) {
+            texels = pick(levelWindow(s.top, base), offsetsFrom(column, base));
+        } else {
+            const __m512i y = _mm512_srai_epi32(v, kFracBits);
+            const __m512i index = _mm512_add_epi32(
+                _mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), column);
+            texels = _mm512_i32gather_epi32(index, span.texels, 4);
+        }
+        out = split(texels);
+        return _mm512_test_epi32_mask(texels, texels) != 0;
+    } else if constexpr (F == Fetch::Columns) {
+        // No weight across, so the pixel's own texel is clamped as the per-pixel loop does.
+        const __m512i offsets = offsetsFrom(clampLanes(x, s.minX, s.maxX), base);
+        const __m512i top = pick(levelWindow(s.top, base), offsets);
+        const __m512i bottom = pick(levelWindow(s.bottom, base), offsets);
+        const __m512i any = _mm512_or_si512(top, bottom);
+        if (_mm512_test_epi32_mask(any, any) == 0) {
+            return false;
+        }
+        const __m512i fy = s.fyLevel;
+        const __m512i wTop = _mm512_sub_epi16(_mm512_set1_epi16(256), fy);
+        const Fields t = split(top), b = split(bottom);
+        out = rounded({weighed(b.rb, fy, _mm512_mullo_epi16(t.rb, wTop)),
+                       weighed(b.ga, fy, _mm512_mullo_epi16(t.ga, wTop))});
+        return true;
+    } else {
+        // Left texel clamped into [minX, maxX - 1]; past either edge the weight moves wholly onto
+        // the edge texel, which is what clamping both texels gives.
+        const __m512i x0 = clampLanes(x, s.minX, s.maxXm1);
+        __m512i fx = fractionInBothHalves(u);
+        fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(s.minX, x), _mm512_setzero_si512());
+        fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(x, s.maxXm1),
+                                   _mm512_set1_epi32(0x01000100));
+        if constexpr (F == Fetch::Level) {
+            const __m512i left = offsetsFrom(x0, base);
+            const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
+            const LevelWindow top = levelWindow(s.top, base);
+            const LevelWindow bottom = levelWindow(s.bottom, base);
+            const __m512i p00 = pick(top, left), p10 = pick(top, right);
+            const __m512i p01 = pick(bottom, left), p11 = pick(bottom, right);
+            const __m512i any =
+                _mm512_or_si512(_mm512_or_si512(p00, p10), _mm512_or_si512(p01, p11));
+            if (_mm512_test_epi32_mask(any, any) == 0) {
+                return false;
+            }
+            out = bilinear(p00, p10, p01, p11, weights(fx, s.fyLevel));
+            return true;
+        } else {
+            const __m512i y = _mm512_srai_epi32(v, kFracBits);
+            const __m512i i00 =
+                _mm512_add_epi32(_mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), x0);
+            // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
+            const __mmask16 below =
+                _mm512_cmpge_epi32_mask(y, s.minY) & _mm512_cmplt_epi32_mask(y, s.maxY);
+            const __m512i i01 = _mm512_mask_add_epi32(i00, below, i00, s.stride);
+            PairRows pairs;
+            gatherPairs(span.texels, i00, pairs.topA, pairs.topB);
+            gatherPairs(span.texels, i01, pairs.bottomA, pairs.bottomB);
+            const __m512i any = _mm512_or_si512(_mm512_or_si512(pairs.topA, pairs.topB),
+                                                _mm512_or_si512(pairs.bottomA, pairs.bottomB));
+            if (_mm512_test_epi64_mask(any, any) == 0) {
+                return false;
+            }
+            out = bilinear(pairs, weights(fx, fractionInBothHalves(v)));
+            return true;
+        }
+    }
+}
+
+template <bool Linear, Fetch F>
 ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
-                           int64_t u0, int64_t v0) {
-    // Linear sampling works its lanes in the order the packs at the end put back in place.
-    const __m512i lanes =
-        Linear ? _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15)
-               : _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+                           int64_t u0, int64_t v0, std::ptrdiff_t ahead) {
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const auto du = static_cast<int32_t>(span.du), dv = static_cast<int32_t>(span.dv);
     __m512i u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(u0)),
                                  _mm512_mullo_epi32(lanes, _mm512_set1_epi32(du)));
     __m512i v = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(v0)),
                                  _mm512_mullo_epi32(lanes, _mm512_set1_epi32(dv)));
     const __m512i du16 = _mm512_set1_epi32(du * 16), dv16 = _mm512_set1_epi32(dv * 16);
-    const __m512i minX = _mm512_set1_epi32(static_cast<int32_t>(span.minX));
-    const __m512i maxX = _mm512_set1_epi32(static_cast<int32_t>(span.maxX));
-    const __m512i maxXm1 = _mm512_set1_epi32(static_cast<int32_t>(span.maxX - 1));
-    const __m512i minY = _mm512_set1_epi32(static_cast<int32_t>(span.minY));
-    const __m512i maxY = _mm512_set1_epi32(static_cast<int32_t>(span.maxY));
-    const __m512i stride = _mm512_set1_epi32(static_cast<int32_t>(span.stride / 4));
+    // The first lane's u, kept on the scalar side too.
+    auto first = static_cast<int32_t>(u0);
+    const SpanSetup setup = spanSetup<Linear, F>(span, v0);
     const __m512i alphaBytes = _mm512_set1_epi32(static_cast<int32_t>(0xFF000000u));
-    const __m512i byteMask = _mm512_set1_epi32(0xFF);
-    const __m512i tint = _mm512_set1_epi64(static_cast<int64_t>(span.tint[0] | span.tint[1] << 16 |
-                                                                uint64_t{span.tint[2]} << 32 |
-                                                                uint64_t{span.tint[3]} << 48));
-
-    // Level spans: y, and so both rows, are the same for every pixel.
-    const bool level = Linear && span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
-                       span.du <= (int64_t{2} << kFracBits);
-    LevelRow levelTop{}, levelBottom{};
-    if (level) {
-        const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
-        const int64_t row = std::clamp(y, span.minY, span.maxY);
-        const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
-        const bool below = y >= span.minY && y < span.maxY;
-        const auto maxX = static_cast<int32_t>(span.maxX);
-        levelTop = {top, maxX};
-        levelBottom = {below ? top + span.stride / 4 : top, maxX};
-    }
-    // Level spans stepping whole texels from a texel's left edge weigh nothing across: each
-    // pixel mixes one texel with the one below, by the same weights all along.
-    const bool columns = level && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0;
-    const auto fyLevel = static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
-    const __m512i weightBelow = _mm512_set1_epi16(fyLevel);
-    const __m512i weightTop = _mm512_set1_epi16(static_cast<int16_t>(256 - fyLevel));
-    // From the lane order below back to pixel order.
-    const __m512i inPixelOrder =
-        _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m512i tintRb =
+        _mm512_set1_epi32(static_cast<int32_t>(span.tint[0] | span.tint[2] << 16));
+    const __m512i tintGa =
+        _mm512_set1_epi32(static_cast<int32_t>(span.tint[1] | span.tint[3] << 16));
 
     for (int done = 0; done < count; done += 16) {
-        const __m512i uHere = u, vHere = v;
+        // Sixteen pixels are one line of the frame.
+        if (ahead != 0) {
+            __builtin_prefetch(dst + static_cast<size_t>(done) * 4 + ahead, 1);
+        }
+        Fields s;
+        const bool drawn = sample<Linear, F>(span, setup, u, v, first, first + 15 * du, s);
         u = _mm512_add_epi32(u, du16);
         v = _mm512_add_epi32(v, dv16);
-        const __m512i x = _mm512_srai_epi32(uHere, kFracBits);
-        const __m512i y = _mm512_srai_epi32(vHere, kFracBits);
-        Wide s;
-        if (Linear && columns) {
-            int32_t base = 0;
-            const __m512i offsets =
-                fromLowest(_mm512_permutexvar_epi32(inPixelOrder, clampLanes(x, minX, maxX)), base);
-            const __m512i top = pick(levelWindow(levelTop, base), offsets);
-            const __m512i bottom = pick(levelWindow(levelBottom, base), offsets);
-            const __m512i any = _mm512_or_si512(top, bottom);
-            if (_mm512_test_epi32_mask(any, any) == 0) {
-                continue;
-            }
-            // The per-pixel loop's sums with no weight across, below 2^16 as 16-bit lanes.
-            const Wide t = widen(top), b = widen(bottom);
-            const __m512i round = _mm512_set1_epi16(128);
-            s.lo = _mm512_srli_epi16(
-                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.lo, weightTop),
-                                                  _mm512_mullo_epi16(b.lo, weightBelow)),
-                                 round),
-                8);
-            s.hi = _mm512_srli_epi16(
-                _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(t.hi, weightTop),
-                                                  _mm512_mullo_epi16(b.hi, weightBelow)),
-                                 round),
-                8);
-        } else if constexpr (Linear) {
-            // Left texel of each pair clamped into [minX, maxX - 1]; past either edge the
-            // weight moves wholly onto the edge texel, which is what clamping both texels gives.
-            const __m512i x0 = clampLanes(x, minX, maxXm1);
-            __m512i top0, top1, bottom0, bottom1;
-            if (level) {
-                int32_t base = 0;
-                const __m512i offsets =
-                    fromLowest(_mm512_permutexvar_epi32(inPixelOrder, x0), base);
-                levelPairs(levelTop, base, offsets, top0, top1);
-                levelPairs(levelBottom, base, offsets, bottom0, bottom1);
-            } else {
-                const __m512i row0 = _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride);
-                // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
-                const __mmask16 below =
-                    _mm512_cmpge_epi32_mask(y, minY) & _mm512_cmplt_epi32_mask(y, maxY);
-                const __m512i i0 = _mm512_add_epi32(row0, x0);
-                alignas(64) uint32_t index[32];
-                _mm512_store_si512(index, i0);
-                // Away from the texture's top and bottom edges the row below is one stride further
-                // on for every lane; near them its clamped indices are worked out and read as well.
-                const bool inside = below == 0xFFFF;
-                if (!inside) {
-                    _mm512_store_si512(index + 16, _mm512_mask_add_epi32(i0, below, i0, stride));
-                }
-                // Left to itself the compiler pulls each index out of the registers, at twice the
-                // cost of reading it back.
-                asm("" : "+m"(index));
-                if (inside) {
-                    const uint8_t* next = span.texels + span.stride;
-                    loadPairs(span.texels, next, index, top0, bottom0);
-                    loadPairs(span.texels, next, index + 8, top1, bottom1);
-                } else {
-                    top0 = loadPairs(span.texels, index);
-                    top1 = loadPairs(span.texels, index + 8);
-                    bottom0 = loadPairs(span.texels, index + 16);
-                    bottom1 = loadPairs(span.texels, index + 24);
-                }
-            }
-            // Clear texels all round leave the frame as it is.
-            const __m512i any =
-                _mm512_or_si512(_mm512_or_si512(top0, top1), _mm512_or_si512(bottom0, bottom1));
-            if (_mm512_test_epi64_mask(any, any) == 0) {
-                continue;
-            }
-            __m512i fx = _mm512_and_si512(_mm512_srli_epi32(uHere, kFracBits - 8), byteMask);
-            const __m512i fy = _mm512_and_si512(_mm512_srli_epi32(vHere, kFracBits - 8), byteMask);
-            fx =
-                _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(minX, x), _mm512_setzero_si512());
-            fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(x, maxXm1),
-                                       _mm512_set1_epi32(256));
-            // The same weights as the per-pixel loop: w11 rounded, the rest so they sum to 256.
-            const __m512i w11 = _mm512_srli_epi32(
-                _mm512_add_epi32(_mm512_mullo_epi32(fx, fy), _mm512_set1_epi32(128)), 8);
-            const __m512i w10 = _mm512_sub_epi32(fx, w11);
-            const __m512i w01 = _mm512_sub_epi32(fy, w11);
-            const __m512i w00 = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(256), w11),
-                                                 _mm512_add_epi32(fx, fy));
-            const __m512i round = _mm512_set1_epi32(128);
-            Sums sums{round, round, round, round};
-            weigh(top0, top1, _mm512_or_si512(w00, _mm512_slli_epi32(w10, 16)), sums);
-            weigh(bottom0, bottom1, _mm512_or_si512(w01, _mm512_slli_epi32(w11, 16)), sums);
-            s.lo = sumsToChannels(sums.a, sums.b);
-            s.hi = sumsToChannels(sums.c, sums.d);
-        } else {
-            const __m512i index = _mm512_add_epi32(
-                _mm512_mullo_epi32(clampLanes(y, minY, maxY), stride), clampLanes(x, minX, maxX));
-            s = widen(_mm512_i32gather_epi32(index, span.texels, 4));
+        first += 16 * du;
+        // Clear texels all round leave the frame as it is.
+        if (!drawn) {
+            continue;
         }
         if (tinted) {
-            s.lo = mulDiv255(s.lo, tint);
-            s.hi = mulDiv255(s.hi, tint);
+            s = {mulDiv255(s.rb, tintRb), mulDiv255(s.ga, tintGa)};
         }
         // Lanes past the span read clamped texels, but must not touch the pixels beyond it.
         const int left = count - done;
         const __mmask16 live = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-        void* out = dst + static_cast<size_t>(done) * 4;
-        const __m512i packed = _mm512_packus_epi16(s.lo, s.hi);
+        uint8_t* out = dst + static_cast<size_t>(done) * 4;
+        const __m512i packed = join(s);
         // Opaque texels replace the frame without reading it, clear ones leave it.
         const __mmask16 opaque =
             _mm512_cmpeq_epi32_mask(_mm512_and_si512(packed, alphaBytes), alphaBytes);
@@ -350,12 +369,26 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
     return count;
 }
 
+template <bool Linear>
+ENGINE_AVX512 int spanLoopFor(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
+                              int64_t u0, int64_t v0, std::ptrdiff_t ahead) {
+    switch (fetchFor<Linear>(span, u0)) {
+        case Fetch::Turned:
+            return spanLoop<Linear, Fetch::Turned>(span, tinted, dst, count, u0, v0, ahead);
+        case Fetch::Level:
+            return spanLoop<Linear, Fetch::Level>(span, tinted, dst, count, u0, v0, ahead);
+        case Fetch::Columns:
+            return spanLoop<Linear, Fetch::Columns>(span, tinted, dst, count, u0, v0, ahead);
+    }
+    return 0;
+}
+
 }  // namespace
 
 ENGINE_AVX512 int overSpanAvx512(const TextureSpan& span, bool linear, bool tinted, uint8_t* dst,
-                                 int count, int64_t u, int64_t v) {
-    return linear ? spanLoop<true>(span, tinted, dst, count, u, v)
-                  : spanLoop<false>(span, tinted, dst, count, u, v);
+                                 int count, int64_t u, int64_t v, std::ptrdiff_t ahead) {
+    return linear ? spanLoopFor<true>(span, tinted, dst, count, u, v, ahead)
+                  : spanLoopFor<false>(span, tinted, dst, count, u, v, ahead);
 }
 
 }  // namespace engine::pixel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "engine/render/Canvas.h"
 #include "tests/engine/render/RenderTestUtil.h"
@@ -234,14 +235,21 @@ TEST(CanvasFill, AlphaOnlyMaskBuildsAMask) {
     EXPECT_EQ(canvas.pixel(3, 3), Color4B(0, 0, 0, 0));
 }
 
-TEST(CanvasClear, WritesValuesAsGiven) {
-    Image target(3, 2);
-    Canvas canvas(target);
-    canvas.clear(1, 0.5f, 0, 0.5f);
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            EXPECT_EQ(canvas.pixel(x, y), Color4B(255, 128, 0, 128));
+// Small targets and frames past the caches are cleared two ways; both must reach every pixel,
+// the last ones of an odd-sized frame too.
+TEST(CanvasClear, WritesValuesAsGivenToEveryPixel) {
+    for (auto [width, height] : {std::pair{3, 2}, std::pair{1023, 513}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height);
+        Image target = render_test::solidImage(width, height, {9, 9, 9, 9});
+        Canvas canvas(target);
+        canvas.clear(1, 0.5f, 0, 0.5f);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                wrong += canvas.pixel(x, y) == Color4B(255, 128, 0, 128) ? 0 : 1;
+            }
         }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
