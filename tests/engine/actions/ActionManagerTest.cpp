@@ -249,22 +249,22 @@ TEST_F(ActionTest, ManyNodesKeepTheirOwnActionsWhileOthersDropTheirs) {
 TEST_F(ActionTest, CompositesOnManyNodesStepAsOnOne) {
     using Make = Action* (*)();
     const std::vector<Make> composites = {
-        [] -> Action* {
+        []() -> Action* {
             return RepeatForever::create(Sequence::create(
                 MoveBy::create(0.25f, Vec2(8, 0)), MoveBy::create(0.5f, Vec2(0, -4)), nullptr));
         },
-        [] -> Action* {
+        []() -> Action* {
             return Repeat::create(Spawn::create(MoveBy::create(0.2f, Vec2(3, 1)),
                                                 MoveBy::create(0.3f, Vec2(1, 2)), nullptr),
                                   3);
         },
-        [] -> Action* {
+        []() -> Action* {
             return Speed::create(EaseIn::create(Sequence::create(MoveBy::create(0.5f, Vec2(9, 9)),
                                                                  DelayTime::create(0.1f), nullptr),
                                                 2.0f),
                                  1.5f);
         },
-        [] -> Action* { return Sequence::create(std::vector<FiniteTimeAction*>{}); },
+        []() -> Action* { return Sequence::create(std::vector<FiniteTimeAction*>{}); },
     };
     std::vector<Vec2> ends;
     std::vector<size_t> running;
