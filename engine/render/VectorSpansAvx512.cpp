@@ -14,8 +14,9 @@ namespace engine::pixel {
 
 namespace {
 
-#define ENGINE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vnni")))
-#define ENGINE_AVX512_INLINE ENGINE_AVX512 [[gnu::always_inline]] inline
+#define ENGINE_AVX512_TARGET "avx512f,avx512bw,avx512vl,avx512vbmi,avx512vnni"
+#define ENGINE_AVX512 __attribute__((target(ENGINE_AVX512_TARGET)))
+#define ENGINE_AVX512_INLINE __attribute__((target(ENGINE_AVX512_TARGET), always_inline)) inline
 
 // Sixteen pixels, one per 32-bit lane, split as the per-pixel loop splits them: R and B in the
 // 16-bit halves of `rb`, G and A in those of `ga`. Every step below works on both halves at
