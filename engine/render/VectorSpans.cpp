@@ -31,8 +31,7 @@ VectorLevel bestVectorLevel() {
 #if defined(__x86_64__) || defined(__i386__)
     static const VectorLevel best = [] {
         if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
-            __builtin_cpu_supports("avx512vnni")) {
+            __builtin_cpu_supports("avx512vl")) {
             return VectorLevel::Avx512;
         }
         return __builtin_cpu_supports("avx2") ? VectorLevel::Avx2 : VectorLevel::None;

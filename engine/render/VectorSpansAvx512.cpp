@@ -14,7 +14,7 @@ namespace engine::pixel {
 
 namespace {
 
-#define ENGINE_AVX512_TARGET "avx512f,avx512bw,avx512vl,avx512vbmi,avx512vnni"
+#define ENGINE_AVX512_TARGET "avx512f,avx512bw,avx512vl"
 #define ENGINE_AVX512 __attribute__((target(ENGINE_AVX512_TARGET)))
 #define ENGINE_AVX512_INLINE __attribute__((target(ENGINE_AVX512_TARGET), always_inline)) inline
 
