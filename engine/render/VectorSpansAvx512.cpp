@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "engine/render/VectorSpanFetch.h"
+
 namespace engine::pixel {
 
 namespace {
@@ -149,19 +151,13 @@ ENGINE_AVX512_INLINE void gatherPairs(const uint8_t* texels, __m512i index, __m5
     b = _mm512_i32gather_epi64(_mm512_extracti64x4_epi64(ordered, 1), texels, 4);
 }
 
-// A level span (the texture not turned) reads one texel row (two for linear sampling)
-// throughout, and while a pixel steps at most two texels the texels of sixteen pixels lie
-// within 32 of the leftmost: two vector loads and a permute give them all, with no gather.
-struct LevelRow {
-    const int32_t* texels;  // the row's texel 0
-    int32_t maxX;
-};
-
-// The 32 texels of a row from `base` on; only those up to the row's last one are read.
+// A level span's texels for sixteen pixels lie within 32 of the leftmost: two vector loads and a
+// permute give them all, with no gather.
 struct LevelWindow {
     __m512i low, high;
 };
 
+// The 32 texels of a row from `base` on; only those up to the row's last one are read.
 ENGINE_AVX512_INLINE LevelWindow levelWindow(const LevelRow& row, int32_t base) {
     const int32_t valid = row.maxX - base + 1;
     const auto live = [](int32_t n) {
@@ -181,33 +177,15 @@ ENGINE_AVX512_INLINE __m512i offsetsFrom(__m512i x, int32_t base) {
     return _mm512_sub_epi32(x, _mm512_set1_epi32(base));
 }
 
-// How a span finds its texels: gathered one by one when the texture is turned, or picked from
-// a window on one row (a row pair for linear sampling) when it is level. A level span whose
-// pixels each sit on a texel's left edge weighs nothing across, and needs one texel per row.
-enum class Fetch { Turned, Level, Columns };
-
 // What one span reads, worked out once for all its groups of sixteen pixels.
 struct SpanSetup {
     __m512i minX, maxX, maxXm1, minY, maxY, stride;
     // Where lanes' columns are clamped to: [minX, maxX] when a pixel reads one texel across,
     // [minX, maxX - 1] for the left one of a pair.
     int32_t lowest = 0, highest = 0;
-    LevelRow top{}, bottom{};
+    LevelRows level{};
     __m512i fyLevel{};  // the level row pair's vertical fraction, in both halves
 };
-
-ENGINE_AVX512_INLINE bool isLevel(const TextureSpan& span) {
-    return span.dv == 0 && span.du >= -(int64_t{2} << kFracBits) &&
-           span.du <= (int64_t{2} << kFracBits);
-}
-
-template <bool Linear>
-ENGINE_AVX512_INLINE Fetch fetchFor(const TextureSpan& span, int64_t u0) {
-    if (!isLevel(span)) {
-        return Fetch::Turned;
-    }
-    return Linear && (span.du & 0xFFFF) == 0 && (u0 & 0xFF00) == 0 ? Fetch::Columns : Fetch::Level;
-}
 
 template <bool Linear, Fetch F>
 ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
@@ -221,18 +199,8 @@ ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
     s.lowest = static_cast<int32_t>(span.minX);
     s.highest = static_cast<int32_t>(Linear && F == Fetch::Level ? span.maxX - 1 : span.maxX);
     if constexpr (F != Fetch::Turned) {
-        const int64_t y = static_cast<int32_t>(v0) >> kFracBits;
-        const int64_t row = std::clamp(y, span.minY, span.maxY);
-        const auto* top = reinterpret_cast<const int32_t*>(span.texels + row * span.stride);
-        const auto maxX = static_cast<int32_t>(span.maxX);
-        s.top = {top, maxX};
-        if constexpr (Linear) {
-            const bool below = y >= span.minY && y < span.maxY;
-            s.bottom = {below ? top + span.stride / 4 : top, maxX};
-            const auto fy =
-                static_cast<int16_t>((static_cast<int32_t>(v0) >> (kFracBits - 8)) & 0xFF);
-            s.fyLevel = _mm512_set1_epi16(fy);
-        }
+        s.level = levelRows(span, v0);
+        s.fyLevel = _mm512_set1_epi16(s.level.fy);
     }
     return s;
 }
@@ -249,7 +217,7 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
         __m512i texels;
         const __m512i column = clampLanes(x, s.minX, s.maxX);
         if constexpr (F == Fetch::Level) {
-            texels = pick(levelWindow(s.top, base), offsetsFrom(column, base));
+            texels = pick(levelWindow(s.level.top, base), offsetsFrom(column, base));
         } else {
             const __m512i y = _mm512_srai_epi32(v, kFracBits);
             const __m512i index = _mm512_add_epi32(
@@ -261,8 +229,8 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
     } else if constexpr (F == Fetch::Columns) {
         // No weight across, so the pixel's own texel is clamped as the per-pixel loop does.
         const __m512i offsets = offsetsFrom(clampLanes(x, s.minX, s.maxX), base);
-        const __m512i top = pick(levelWindow(s.top, base), offsets);
-        const __m512i bottom = pick(levelWindow(s.bottom, base), offsets);
+        const __m512i top = pick(levelWindow(s.level.top, base), offsets);
+        const __m512i bottom = pick(levelWindow(s.level.bottom, base), offsets);
         const __m512i any = _mm512_or_si512(top, bottom);
         if (_mm512_test_epi32_mask(any, any) == 0) {
             return false;
@@ -284,8 +252,8 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
         if constexpr (F == Fetch::Level) {
             const __m512i left = offsetsFrom(x0, base);
             const __m512i right = _mm512_add_epi32(left, _mm512_set1_epi32(1));
-            const LevelWindow top = levelWindow(s.top, base);
-            const LevelWindow bottom = levelWindow(s.bottom, base);
+            const LevelWindow top = levelWindow(s.level.top, base);
+            const LevelWindow bottom = levelWindow(s.level.bottom, base);
             const __m512i p00 = pick(top, left), p10 = pick(top, right);
             const __m512i p01 = pick(bottom, left), p11 = pick(bottom, right);
             const __m512i any =
@@ -373,15 +341,9 @@ ENGINE_AVX512 int spanLoop(const TextureSpan& span, bool tinted, uint8_t* dst, i
 template <bool Linear>
 ENGINE_AVX512 int spanLoopFor(const TextureSpan& span, bool tinted, uint8_t* dst, int count,
                               int64_t u0, int64_t v0, std::ptrdiff_t ahead) {
-    switch (fetchFor<Linear>(span, u0)) {
-        case Fetch::Turned:
-            return spanLoop<Linear, Fetch::Turned>(span, tinted, dst, count, u0, v0, ahead);
-        case Fetch::Level:
-            return spanLoop<Linear, Fetch::Level>(span, tinted, dst, count, u0, v0, ahead);
-        case Fetch::Columns:
-            return spanLoop<Linear, Fetch::Columns>(span, tinted, dst, count, u0, v0, ahead);
-    }
-    return 0;
+    return withFetch<Linear>(span, u0, [&]<Fetch F>() {
+        return spanLoop<Linear, F>(span, tinted, dst, count, u0, v0, ahead);
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/VectorSpans.h"
 #include "tests/bench/Interleaved.h"
 #include "tests/bench/SpriteScene.h"
 
@@ -37,8 +38,26 @@ private:
     std::vector<uint8_t> frame_, source_;
 };
 
-// The frame against its memory floor: x_floor is how many times the floor it takes.
-void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated) {
+// The span loop at one level while it lives, the processor's best again after.
+class AtVectorLevel {
+public:
+    explicit AtVectorLevel(engine::pixel::VectorLevel level) {
+        engine::pixel::setVectorLevel(level);
+    }
+    ~AtVectorLevel() { engine::pixel::setVectorLevel(engine::pixel::bestVectorLevel()); }
+    AtVectorLevel(const AtVectorLevel&) = delete;
+    AtVectorLevel& operator=(const AtVectorLevel&) = delete;
+};
+
+// The frame against its memory floor: x_floor is how many times the floor it takes. The span
+// loop is the processor's widest unless `level` names a narrower one.
+void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated,
+                       engine::pixel::VectorLevel level = engine::pixel::bestVectorLevel()) {
+    const AtVectorLevel atLevel(level);
+    if (engine::pixel::vectorLevel() != level) {
+        state.SkipWithError("this processor lacks the span loop");
+        return;
+    }
     const engine::Image texture = spriteTexture();
     const std::vector<SpriteDraw> draws = spriteScene(sprites, rotated);
     engine::Image frame(kFrameWidth, kFrameHeight);
@@ -68,6 +87,17 @@ void BM_FullFrame200SpritesUnrotated(benchmark::State& state) {
     frameAgainstFloor(state, 200, false);
 }
 BENCHMARK(BM_FullFrame200SpritesUnrotated)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same frames through the AVX2 loop, which processors without AVX-512 run.
+void BM_FullFrame200SpritesAvx2(benchmark::State& state) {
+    frameAgainstFloor(state, 200, true, engine::pixel::VectorLevel::Avx2);
+}
+BENCHMARK(BM_FullFrame200SpritesAvx2)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FullFrame200SpritesUnrotatedAvx2(benchmark::State& state) {
+    frameAgainstFloor(state, 200, false, engine::pixel::VectorLevel::Avx2);
+}
+BENCHMARK(BM_FullFrame200SpritesUnrotatedAvx2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The cost per covered pixel should stay flat from a light frame to a crowded one.
 void BM_SpriteFrame(benchmark::State& state) {

@@ -41,6 +41,9 @@ Image discTexture(int side) {
     return image;
 }
 
+// Part of a texture, off its texel grid on the left.
+const TexRect kPart{3.5f, 2, 20, 17};
+
 // Rotated, scaled, flipped, tinted and clipped quads, both samplings, over a busy background.
 Image drawScene(const Image& texture) {
     Image frame = noiseTexture(97, 83, 11);
@@ -52,7 +55,7 @@ Image drawScene(const Image& texture) {
         const float c = std::cos(angle) * scale, s = std::sin(angle) * scale;
         const Affine2D m{
             c, -s, s * (i % 3 == 0 ? -1.0f : 1.0f), c, unit(rng) * 120 - 10, unit(rng) * 100 - 10};
-        TexRect rect = i % 4 == 0 ? TexRect{3.5f, 2, 20, 17} : TexRect::whole(texture);
+        TexRect rect = i % 4 == 0 ? kPart : TexRect::whole(texture);
         rect.flipX = i % 5 == 0;
         rect.flipY = i % 7 == 0;
         const Color4F tint = i % 3 == 0   ? Color4F{1, 1, 1, 1}
@@ -85,6 +88,7 @@ struct Placement {
     float angle, scaleX, scaleY;
     float x, y;  // where the quad's centre lands on the 97 x 83 frame
     bool flipX = false, flipY = false;
+    bool part = false;  // only the texels of kPart, so sampling clamps inside the texture
 };
 
 // Every kind of placement a span loop treats apart: level, turned a quarter, barely turned,
@@ -94,6 +98,9 @@ const Placement kPlacements[] = {
     {"level off the pixel grid", 0, 1, 1, 48.37f, 41.71f},
     {"level, squeezed upright", 0, 1, 0.8f, 48.5f, 41.3f},
     {"level, half as wide", 0, 0.5f, 1, 48, 41.2f},
+    {"mirrored, half as wide", 0, -0.5f, 1, 48.3f, 41.4f},
+    {"level, part of the texture", 0, 1, 1, 48, 41, false, false, true},
+    {"level off the grid, part of the texture", 0, 1.1f, 1, 48.37f, 41.71f, false, false, true},
     {"quarter turn", 1.5707964f, 1, 1, 48, 41},
     {"half turn", 3.1415927f, 1, 1, 48.5f, 41.25f},
     {"small angle", 0.01f, 1, 1, 48.2f, 41.6f},
@@ -119,10 +126,10 @@ const Placement kPlacements[] = {
 Image drawPlaced(const Image& texture, const Placement& p, Sampling sampling, Color4F tint) {
     Image frame = noiseTexture(97, 83, 11);
     Canvas canvas(frame);
-    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    TexRect rect = p.part ? kPart : TexRect::whole(texture);
+    const float w = rect.width, h = rect.height;
     const float c = std::cos(p.angle), s = std::sin(p.angle);
     const Affine2D place{c * p.scaleX, -s * p.scaleX, s * p.scaleY, c * p.scaleY, p.x, p.y};
-    TexRect rect = TexRect::whole(texture);
     rect.flipX = p.flipX;
     rect.flipY = p.flipY;
     canvas.drawTexturedQuad(texture, rect, place.after(Affine2D::translation(-w / 2, -h / 2)), w, h,
