@@ -42,6 +42,23 @@ inline int withFetch(const TextureSpan& span, int64_t u0, const Loop& loop) {
     return 0;
 }
 
+// Where a level span's window of texels starts for a group: the lowest lane's column, clamped
+// as the lanes' columns are, to [minX, maxX] when a pixel reads one texel across and to
+// [minX, maxX - 1] for the left one of a linear pair.
+struct WindowStart {
+    int32_t lowest = 0, highest = 0;
+
+    template <bool Linear, Fetch F>
+    static WindowStart of(const TextureSpan& span) {
+        return {static_cast<int32_t>(span.minX),
+                static_cast<int32_t>(Linear && F == Fetch::Level ? span.maxX - 1 : span.maxX)};
+    }
+    // `first` and `last`: the group's first and last lane's u; lanes run one way or the other.
+    int32_t at(int32_t first, int32_t last) const {
+        return std::clamp(std::min(first, last) >> kFracBits, lowest, highest);
+    }
+};
+
 struct LevelRow {
     const int32_t* texels = nullptr;  // the row's texel 0
     int32_t maxX = 0;

@@ -4,8 +4,6 @@
 
 #include <immintrin.h>
 
-#include <algorithm>
-
 #include "engine/render/VectorSpanFetch.h"
 
 namespace engine::pixel {
@@ -186,9 +184,7 @@ ENGINE_AVX2_INLINE bool anySet(__m256i x) {
 // What one span reads, worked out once for all its groups of eight pixels.
 struct SpanSetup {
     __m256i minX, maxX, maxXm1, minY, maxY, stride;
-    // Where lanes' columns are clamped to: [minX, maxX] when a pixel reads one texel across,
-    // [minX, maxX - 1] for the left one of a pair.
-    int32_t lowest = 0, highest = 0;
+    WindowStart window;
     LevelRows level{};
     __m256i fyLevel{};  // the level row pair's vertical fraction, in both halves
 };
@@ -202,8 +198,7 @@ ENGINE_AVX2_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
     s.minY = _mm256_set1_epi32(static_cast<int32_t>(span.minY));
     s.maxY = _mm256_set1_epi32(static_cast<int32_t>(span.maxY));
     s.stride = _mm256_set1_epi32(static_cast<int32_t>(span.stride / 4));
-    s.lowest = static_cast<int32_t>(span.minX);
-    s.highest = static_cast<int32_t>(Linear && F == Fetch::Level ? span.maxX - 1 : span.maxX);
+    s.window = WindowStart::of<Linear, F>(span);
     if constexpr (F != Fetch::Turned) {
         s.level = levelRows(span, v0);
         s.fyLevel = _mm256_set1_epi16(s.level.fy);
@@ -217,8 +212,7 @@ template <bool Linear, Fetch F>
 ENGINE_AVX2_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m256i u, __m256i v,
                                int32_t first, int32_t last, Fields& out) {
     const __m256i x = _mm256_srai_epi32(u, kFracBits);
-    // Where a level span's window starts: the lowest lane's column, clamped as the lanes are.
-    const int32_t base = std::clamp(std::min(first, last) >> kFracBits, s.lowest, s.highest);
+    const int32_t base = s.window.at(first, last);
     if constexpr (!Linear) {
         __m256i texels;
         const __m256i column = clampLanes(x, s.minX, s.maxX);
