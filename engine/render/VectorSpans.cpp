@@ -12,16 +12,19 @@ namespace {
 
 std::atomic<VectorLevel> current{bestVectorLevel()};
 
-// The vector loops keep coordinates in 32-bit lanes; they take a span only when they fit.
+// The vector loops keep coordinates in 32-bit lanes, and texel rows and row strides in 16-bit
+// ones; they take a span only when they fit.
 bool fitsLanes(const TextureSpan& span, int count, int64_t u, int64_t v) {
     constexpr int64_t kCoordLimit = int64_t{1} << 30;
     constexpr int64_t kStepLimit = int64_t{1} << 26;
+    constexpr int64_t kRowLimit = int64_t{1} << 15;
     // The last group may run up to fifteen lanes past the span.
     const int64_t uEnd = u + span.du * (count + 16);
     const int64_t vEnd = v + span.dv * (count + 16);
     return std::llabs(span.du) < kStepLimit && std::llabs(span.dv) < kStepLimit &&
            std::llabs(u) < kCoordLimit && std::llabs(v) < kCoordLimit &&
            std::llabs(uEnd) < kCoordLimit && std::llabs(vEnd) < kCoordLimit &&
+           span.stride / 4 < kRowLimit && span.maxY < kRowLimit &&
            span.stride / 4 * (span.maxY + 1) < kCoordLimit;
 }
 

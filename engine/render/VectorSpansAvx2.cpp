@@ -64,6 +64,12 @@ ENGINE_AVX2_INLINE __m256i blendOver(Fields s, __m256i dst) {
                  _mm256_min_epu16(_mm256_add_epi16(s.ga, mulDiv255(d.ga, inverse)), full)});
 }
 
+// A row's first texel index. Rows and strides lie below 2^15 (see fitsLanes), so one 16-bit
+// multiply-add gives the product, where a 32-bit multiply costs two instructions.
+ENGINE_AVX2_INLINE __m256i rowStart(__m256i row, __m256i stride) {
+    return _mm256_madd_epi16(row, stride);
+}
+
 // The bilinear weights, each in both 16-bit halves of its pixel's lane, rounded as the
 // per-pixel loop rounds them: w11 first, the rest so that the four sum to 256.
 struct Weights {
@@ -104,34 +110,44 @@ ENGINE_AVX2_INLINE Fields bilinear(__m256i p00, __m256i p10, __m256i p01, __m256
 
 // Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, for the pixels of one
 // half: `A` holds pixels 0 1 4 5, `B` pixels 2 3 6 7, which is the order interleaving two
-// pixel-order vectors gives. A pair's two products are summed across its lanes, and the low
-// lanes of both halves shuffled back into pixel order.
+// pixel-order vectors gives, and which packing the two halves undoes.
 struct PairRows {
     __m256i topA, topB, bottomA, bottomB;
 };
 
-ENGINE_AVX2_INLINE __m256i pairSums(__m256i top, __m256i bottom, __m256i topWeights,
-                                    __m256i bottomWeights) {
-    const __m256i sum = weighed(bottom, bottomWeights, _mm256_mullo_epi16(top, topWeights));
-    return _mm256_add_epi32(sum, _mm256_srli_epi64(sum, 32));
+// One field of a pair, its channel from both texels side by side (R0 R1 B0 B1, or G0 G1 A0 A1,
+// in 16-bit lanes), so that a multiply-add weighs a channel's two texels at once.
+ENGINE_AVX2_INLINE __m256i rbPair(__m256i pairs) {
+    return _mm256_shuffle_epi8(
+        pairs, ENGINE_LANES(0, -1, 4, -1, 2, -1, 6, -1, 8, -1, 12, -1, 10, -1, 14, -1));
+}
+ENGINE_AVX2_INLINE __m256i gaPair(__m256i pairs) {
+    return _mm256_shuffle_epi8(
+        pairs, ENGINE_LANES(1, -1, 5, -1, 3, -1, 7, -1, 9, -1, 13, -1, 11, -1, 15, -1));
 }
 
-// Pixel 4k + j sits in the low lane of pair 2k + j of A (j < 2) or of B (j >= 2).
-ENGINE_AVX2_INLINE __m256i gatherLow(__m256i a, __m256i b) {
-    return _mm256_castps_si256(
-        _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+// Each pixel's left and right weight, alternating in its 64-bit lane, for the A and B pixels.
+struct PairWeights {
+    __m256i topA, topB, bottomA, bottomB;
+};
+
+// A field of both halves' pixels: each channel the sum of its four weighed texels, in the 16-bit
+// halves of the pixel's lane. The sums stay below 2^16, so packing them loses nothing.
+ENGINE_AVX2_INLINE __m256i fieldSums(__m256i topA, __m256i bottomA, __m256i topB, __m256i bottomB,
+                                     const PairWeights& w) {
+    const __m256i a =
+        _mm256_add_epi32(_mm256_madd_epi16(topA, w.topA), _mm256_madd_epi16(bottomA, w.bottomA));
+    const __m256i b =
+        _mm256_add_epi32(_mm256_madd_epi16(topB, w.topB), _mm256_madd_epi16(bottomB, w.bottomB));
+    return _mm256_packus_epi32(a, b);
 }
 
 ENGINE_AVX2_INLINE Fields bilinear(const PairRows& p, const Weights& w) {
-    const __m256i topA = _mm256_unpacklo_epi32(w.w00, w.w10);
-    const __m256i topB = _mm256_unpackhi_epi32(w.w00, w.w10);
-    const __m256i bottomA = _mm256_unpacklo_epi32(w.w01, w.w11);
-    const __m256i bottomB = _mm256_unpackhi_epi32(w.w01, w.w11);
-    const Fields tA = split(p.topA), tB = split(p.topB);
-    const Fields bA = split(p.bottomA), bB = split(p.bottomB);
+    const PairWeights pw{_mm256_unpacklo_epi16(w.w00, w.w10), _mm256_unpackhi_epi16(w.w00, w.w10),
+                         _mm256_unpacklo_epi16(w.w01, w.w11), _mm256_unpackhi_epi16(w.w01, w.w11)};
     return rounded(
-        {gatherLow(pairSums(tA.rb, bA.rb, topA, bottomA), pairSums(tB.rb, bB.rb, topB, bottomB)),
-         gatherLow(pairSums(tA.ga, bA.ga, topA, bottomA), pairSums(tB.ga, bB.ga, topB, bottomB))});
+        {fieldSums(rbPair(p.topA), rbPair(p.bottomA), rbPair(p.topB), rbPair(p.bottomB), pw),
+         fieldSums(gaPair(p.topA), gaPair(p.bottomA), gaPair(p.topB), gaPair(p.bottomB), pw)});
 }
 
 // The pairs at 32-bit indices, for the A and B pixels of a pixel-order index vector. Gathers:
@@ -220,8 +236,8 @@ ENGINE_AVX2_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m2
             texels = pick(levelWindow(s.level.top, base), offsetsFrom(column, base));
         } else {
             const __m256i y = _mm256_srai_epi32(v, kFracBits);
-            const __m256i index = _mm256_add_epi32(
-                _mm256_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), column);
+            const __m256i index =
+                _mm256_add_epi32(rowStart(clampLanes(y, s.minY, s.maxY), s.stride), column);
             texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(span.texels), index, 4);
         }
         out = split(texels);
@@ -261,7 +277,7 @@ ENGINE_AVX2_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m2
         } else {
             const __m256i y = _mm256_srai_epi32(v, kFracBits);
             const __m256i i00 =
-                _mm256_add_epi32(_mm256_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), x0);
+                _mm256_add_epi32(rowStart(clampLanes(y, s.minY, s.maxY), s.stride), x0);
             // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
             const __m256i below =
                 _mm256_andnot_si256(_mm256_cmpgt_epi32(s.minY, y), _mm256_cmpgt_epi32(s.maxY, y));

@@ -69,6 +69,12 @@ ENGINE_AVX512_INLINE __m512i blendOver(Fields s, __m512i dst) {
                  _mm512_min_epu16(_mm512_add_epi16(s.ga, mulDiv255(d.ga, inverse)), full)});
 }
 
+// A row's first texel index. Rows and strides lie below 2^15 (see fitsLanes), so one 16-bit
+// multiply-add gives the product, where a 32-bit multiply costs two instructions.
+ENGINE_AVX512_INLINE __m512i rowStart(__m512i row, __m512i stride) {
+    return _mm512_madd_epi16(row, stride);
+}
+
 // The bilinear weights, each in both 16-bit halves of its pixel's lane, rounded as the
 // per-pixel loop rounds them: w11 first, the rest so that the four sum to 256.
 struct Weights {
@@ -109,35 +115,44 @@ ENGINE_AVX512_INLINE Fields bilinear(__m512i p00, __m512i p10, __m512i p01, __m5
 
 // Texel pairs, a texel and its right-hand neighbour in each 64-bit lane, for the pixels of one
 // half: `A` holds pixels 0 1 4 5 8 9 12 13, `B` pixels 2 3 6 7 10 11 14 15, which is the order
-// interleaving two pixel-order vectors gives. A pair's two products are summed across its
-// lanes, and the low lanes of both halves gathered back into pixel order.
+// interleaving two pixel-order vectors gives, and which packing the two halves undoes.
 struct PairRows {
     __m512i topA, topB, bottomA, bottomB;
 };
 
-ENGINE_AVX512_INLINE __m512i pairSums(__m512i top, __m512i bottom, __m512i topWeights,
-                                      __m512i bottomWeights) {
-    const __m512i sum = weighed(bottom, bottomWeights, _mm512_mullo_epi16(top, topWeights));
-    return _mm512_add_epi32(sum, _mm512_srli_epi64(sum, 32));
+// One field of a pair, its channel from both texels side by side (R0 R1 B0 B1, or G0 G1 A0 A1,
+// in 16-bit lanes), so that a multiply-add weighs a channel's two texels at once.
+ENGINE_AVX512_INLINE __m512i rbPair(__m512i pairs) {
+    return _mm512_shuffle_epi8(
+        pairs, ENGINE_LANES(0, -1, 4, -1, 2, -1, 6, -1, 8, -1, 12, -1, 10, -1, 14, -1));
+}
+ENGINE_AVX512_INLINE __m512i gaPair(__m512i pairs) {
+    return _mm512_shuffle_epi8(
+        pairs, ENGINE_LANES(1, -1, 5, -1, 3, -1, 7, -1, 9, -1, 13, -1, 11, -1, 15, -1));
 }
 
-// Pixel 4k + j sits in the low lane of pair 2k + j of A (j < 2) or of B (j >= 2).
-ENGINE_AVX512_INLINE __m512i gatherLow(__m512i a, __m512i b) {
-    const __m512i inPixelOrder =
-        _mm512_setr_epi32(0, 2, 16, 18, 4, 6, 20, 22, 8, 10, 24, 26, 12, 14, 28, 30);
-    return _mm512_permutex2var_epi32(a, inPixelOrder, b);
+// Each pixel's left and right weight, alternating in its 64-bit lane, for the A and B pixels.
+struct PairWeights {
+    __m512i topA, topB, bottomA, bottomB;
+};
+
+// A field of both halves' pixels: each channel the sum of its four weighed texels, in the 16-bit
+// halves of the pixel's lane. The sums stay below 2^16, so packing them loses nothing.
+ENGINE_AVX512_INLINE __m512i fieldSums(__m512i topA, __m512i bottomA, __m512i topB, __m512i bottomB,
+                                       const PairWeights& w) {
+    const __m512i a =
+        _mm512_add_epi32(_mm512_madd_epi16(topA, w.topA), _mm512_madd_epi16(bottomA, w.bottomA));
+    const __m512i b =
+        _mm512_add_epi32(_mm512_madd_epi16(topB, w.topB), _mm512_madd_epi16(bottomB, w.bottomB));
+    return _mm512_packus_epi32(a, b);
 }
 
 ENGINE_AVX512_INLINE Fields bilinear(const PairRows& p, const Weights& w) {
-    const __m512i topA = _mm512_unpacklo_epi32(w.w00, w.w10);
-    const __m512i topB = _mm512_unpackhi_epi32(w.w00, w.w10);
-    const __m512i bottomA = _mm512_unpacklo_epi32(w.w01, w.w11);
-    const __m512i bottomB = _mm512_unpackhi_epi32(w.w01, w.w11);
-    const Fields tA = split(p.topA), tB = split(p.topB);
-    const Fields bA = split(p.bottomA), bB = split(p.bottomB);
+    const PairWeights pw{_mm512_unpacklo_epi16(w.w00, w.w10), _mm512_unpackhi_epi16(w.w00, w.w10),
+                         _mm512_unpacklo_epi16(w.w01, w.w11), _mm512_unpackhi_epi16(w.w01, w.w11)};
     return rounded(
-        {gatherLow(pairSums(tA.rb, bA.rb, topA, bottomA), pairSums(tB.rb, bB.rb, topB, bottomB)),
-         gatherLow(pairSums(tA.ga, bA.ga, topA, bottomA), pairSums(tB.ga, bB.ga, topB, bottomB))});
+        {fieldSums(rbPair(p.topA), rbPair(p.bottomA), rbPair(p.topB), rbPair(p.bottomB), pw),
+         fieldSums(gaPair(p.topA), gaPair(p.bottomA), gaPair(p.topB), gaPair(p.bottomB), pw)});
 }
 
 // The pairs at 32-bit indices, for the A and B pixels of a pixel-order index vector.
@@ -214,8 +229,8 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
             texels = pick(levelWindow(s.level.top, base), offsetsFrom(column, base));
         } else {
             const __m512i y = _mm512_srai_epi32(v, kFracBits);
-            const __m512i index = _mm512_add_epi32(
-                _mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), column);
+            const __m512i index =
+                _mm512_add_epi32(rowStart(clampLanes(y, s.minY, s.maxY), s.stride), column);
             texels = _mm512_i32gather_epi32(index, span.texels, 4);
         }
         out = split(texels);
@@ -260,7 +275,7 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
         } else {
             const __m512i y = _mm512_srai_epi32(v, kFracBits);
             const __m512i i00 =
-                _mm512_add_epi32(_mm512_mullo_epi32(clampLanes(y, s.minY, s.maxY), s.stride), x0);
+                _mm512_add_epi32(rowStart(clampLanes(y, s.minY, s.maxY), s.stride), x0);
             // The row below, clamped: one further down unless y is outside [minY, maxY - 1].
             const __mmask16 below =
                 _mm512_cmpge_epi32_mask(y, s.minY) & _mm512_cmplt_epi32_mask(y, s.maxY);

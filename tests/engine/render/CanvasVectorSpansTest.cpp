@@ -185,6 +185,31 @@ TEST_P(CanvasVectorSpans, MatchThePerPixelLoopForEveryPlacement) {
     }
 }
 
+// The loops keep texel rows and row strides in 16-bit lanes: a texture 32767 texels across is
+// theirs, one a texel wider is left to the per-pixel loop. Turned, so that rows are multiplied.
+TEST_P(CanvasVectorSpans, TakeRowsOfUpTo32767Texels) {
+    if (pixel::bestVectorLevel() < GetParam()) {
+        GTEST_SKIP() << "this processor lacks the loop";
+    }
+    pixel::setVectorLevel(GetParam());
+    for (const int width : {32767, 32768}) {
+        SCOPED_TRACE(width);
+        const Image texture = noiseTexture(width, 4, 7);
+        pixel::TextureSpan span;
+        span.texels = texture.pixels().data();
+        span.stride = int64_t{width} * 4;
+        span.maxX = width - 1;
+        span.maxY = texture.height() - 1;
+        span.du = 45875;  // 0.7 of a texel across, 0.1 down, per pixel
+        span.dv = 6554;
+        Image frame(40, 1);
+        const int64_t u = 10 << pixel::kFracBits, v = 1 << pixel::kFracBits;
+        const int taken =
+            pixel::overSpan(span, true, false, frame.pixels().data(), frame.width(), u, v, 0);
+        EXPECT_EQ(taken, width < 32768 ? frame.width() : 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CanvasVectorSpans,
                          ::testing::Values(pixel::VectorLevel::Avx2, pixel::VectorLevel::Avx512),
                          [](const auto& info) {
