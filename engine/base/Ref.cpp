@@ -8,13 +8,15 @@ namespace {
 long gLiveObjects = 0;
 }
 
-Ref::Ref() { ++gLiveObjects; }
+Ref::Ref() {
+    ++gLiveObjects;
+}
 
-Ref::~Ref() { --gLiveObjects; }
+Ref::~Ref() {
+    --gLiveObjects;
+}
 
-void Ref::retain() { ++referenceCount_; }
-
-void Ref::release() {
+void Ref::releaseLast() {
     ENGINE_ASSERT(referenceCount_ > 0, "release of a dead object");
     if (--referenceCount_ == 0) {
         delete this;
@@ -26,6 +28,8 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-long Ref::liveObjectCount() { return gLiveObjects; }
+long Ref::liveObjectCount() {
+    return gLiveObjects;
+}
 
 }  // namespace engine

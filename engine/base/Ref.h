@@ -10,8 +10,16 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    // Inline, since every handle copy in a frame's step takes and drops a reference; only the
+    // last release leaves the header.
+    void retain() { ++referenceCount_; }
+    void release() {
+        if (referenceCount_ > 1) {
+            --referenceCount_;
+        } else {
+            releaseLast();
+        }
+    }
     Ref* autorelease();
     unsigned int getReferenceCount() const { return referenceCount_; }
 
@@ -22,6 +30,8 @@ protected:
     Ref();
 
 private:
+    void releaseLast();
+
     unsigned int referenceCount_ = 1;
 };
 
