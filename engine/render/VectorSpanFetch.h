@@ -60,19 +60,12 @@ struct WindowStart {
 };
 
 // Whether every lane of a linearly sampled group reads a texel pair wholly inside [minX, maxX],
-// so that no lane needs its column clamped nor its weight moved onto an edge texel.
-struct PairColumns {
-    int32_t minX = 0, maxXm1 = 0;
-
-    static PairColumns of(const TextureSpan& span) {
-        return {static_cast<int32_t>(span.minX), static_cast<int32_t>(span.maxX - 1)};
-    }
-    // `first` and `last`: the group's first and last lane's u; lanes run one way or the other.
-    bool inside(int32_t first, int32_t last) const {
-        return (std::min(first, last) >> kFracBits) >= minX &&
-               (std::max(first, last) >> kFracBits) <= maxXm1;
-    }
-};
+// so that no lane needs its column clamped nor its weight moved onto an edge texel. `first` and
+// `last`: the group's first and last lane's u; lanes run one way or the other.
+inline bool pairsInside(const TextureSpan& span, int32_t first, int32_t last) {
+    return (std::min(first, last) >> kFracBits) >= span.minX &&
+           (std::max(first, last) >> kFracBits) < span.maxX;
+}
 
 struct LevelRow {
     const int32_t* texels = nullptr;  // the row's texel 0

@@ -201,7 +201,6 @@ ENGINE_AVX2_INLINE bool anySet(__m256i x) {
 struct SpanSetup {
     __m256i minX, maxX, maxXm1, minY, maxY, stride;
     WindowStart window;
-    PairColumns pairs;
     LevelRows level{};
     __m256i fyLevel{};  // the level row pair's vertical fraction, in both halves
 };
@@ -216,7 +215,6 @@ ENGINE_AVX2_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
     s.maxY = _mm256_set1_epi32(static_cast<int32_t>(span.maxY));
     s.stride = _mm256_set1_epi32(static_cast<int32_t>(span.stride / 4));
     s.window = WindowStart::of<Linear, F>(span);
-    s.pairs = PairColumns::of(span);
     if constexpr (F != Fetch::Turned) {
         s.level = levelRows(span, v0);
         s.fyLevel = _mm256_set1_epi16(s.level.fy);
@@ -263,7 +261,7 @@ ENGINE_AVX2_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __m2
         // the edge texel, which is what clamping both texels gives. Most groups lie inside.
         __m256i x0 = x;
         __m256i fx = fractionInBothHalves(u);
-        if (!s.pairs.inside(first, last)) {
+        if (!pairsInside(span, first, last)) {
             x0 = clampLanes(x, s.minX, s.maxXm1);
             fx = _mm256_andnot_si256(_mm256_cmpgt_epi32(s.minX, x), fx);
             fx = _mm256_blendv_epi8(fx, _mm256_set1_epi32(0x01000100),

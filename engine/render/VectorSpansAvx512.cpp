@@ -194,7 +194,6 @@ ENGINE_AVX512_INLINE __m512i offsetsFrom(__m512i x, int32_t base) {
 struct SpanSetup {
     __m512i minX, maxX, maxXm1, minY, maxY, stride;
     WindowStart window;
-    PairColumns pairs;
     LevelRows level{};
     __m512i fyLevel{};  // the level row pair's vertical fraction, in both halves
 };
@@ -209,7 +208,6 @@ ENGINE_AVX512_INLINE SpanSetup spanSetup(const TextureSpan& span, int64_t v0) {
     s.maxY = _mm512_set1_epi32(static_cast<int32_t>(span.maxY));
     s.stride = _mm512_set1_epi32(static_cast<int32_t>(span.stride / 4));
     s.window = WindowStart::of<Linear, F>(span);
-    s.pairs = PairColumns::of(span);
     if constexpr (F != Fetch::Turned) {
         s.level = levelRows(span, v0);
         s.fyLevel = _mm512_set1_epi16(s.level.fy);
@@ -257,7 +255,7 @@ ENGINE_AVX512_INLINE bool sample(const TextureSpan& span, const SpanSetup& s, __
         // the edge texel, which is what clamping both texels gives. Most groups lie inside.
         __m512i x0 = x;
         __m512i fx = fractionInBothHalves(u);
-        if (!s.pairs.inside(first, last)) {
+        if (!pairsInside(span, first, last)) {
             x0 = clampLanes(x, s.minX, s.maxXm1);
             fx = _mm512_mask_mov_epi32(fx, _mm512_cmpgt_epi32_mask(s.minX, x),
                                        _mm512_setzero_si512());
