@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/OcclusionRows.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/TextureSpan.h"
 #include "engine/render/VectorSpans.h"
@@ -134,6 +134,7 @@ struct SolidSource {
     struct Position {};
     Position at(double, double) const { return {}; }
     void moveTo(Position) {}
+    void skip(int) {}
     ENGINE_PIXEL_INLINE uint32_t next() { return color; }
 };
 
@@ -259,8 +260,12 @@ struct GenericBlender {
     }
 };
 
+using Run = OcclusionRows::Run;
+
+// `hidden`, when given, holds a run per row of the coverage that is left undrawn.
 template <class Source, class Blender>
-void drawCoverage(Image& target, const Coverage& cov, Source source, const Blender& blend) {
+void drawCoverage(Image& target, const Coverage& cov, Source source, const Blender& blend,
+                  const Run* hidden) {
     const int w = target.width();
     const int h = target.height();
     uint8_t* pixels = target.pixels().data();
@@ -277,26 +282,14 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         }
         return row;
     };
-    // Each row's setup is one long chain of dependent steps; worked out a row ahead, it runs
-    // while the previous row is drawn instead of stalling between rows.
-    Row next = cov.rowBegin < cov.rowEnd ? rowAt(cov.rowBegin) : Row{};
-    for (int py = cov.rowBegin; py < cov.rowEnd; ++py) {
-        const Row row = next;
-        if (py + 1 < cov.rowEnd) {
-            next = rowAt(py + 1);
-        }
-        if (row.x0 >= row.x1) {
-            continue;
-        }
-        const int x0 = row.x0, x1 = row.x1;
-        uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x0) * 4;
-        source.moveTo(row.at);
+    // Pixels [x, x1) of row py, with the source standing at x.
+    auto drawRun = [&](int py, int x, int x1) {
+        uint8_t* d = pixels + (static_cast<size_t>(Canvas::storageRow(h, py)) * w + x) * 4;
         // The frame is far larger than the caches; the row above (rows run bottom-up, storage
         // runs top-down) is asked for while this one is drawn, since the next span lies near it.
         const std::ptrdiff_t ahead = py + 1 < cov.rowEnd ? -static_cast<std::ptrdiff_t>(w) * 4 : 0;
-        int x = x0;
         if constexpr (requires { Source::kLinear; } && std::is_same_v<Blender, OverBlender>) {
-            const int done = pixel::overSpan(source.p, Source::kLinear, Source::kTinted, d, x1 - x0,
+            const int done = pixel::overSpan(source.p, Source::kLinear, Source::kTinted, d, x1 - x,
                                              source.u, source.v, ahead);
             source.skip(done);
             x += done;
@@ -310,47 +303,90 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         for (; x < x1; ++x, d += 4) {
             blend(d, source.next());
         }
+    };
+    // Each row's setup is one long chain of dependent steps; worked out a row ahead, it runs
+    // while the previous row is drawn instead of stalling between rows.
+    Row next = cov.rowBegin < cov.rowEnd ? rowAt(cov.rowBegin) : Row{};
+    for (int py = cov.rowBegin; py < cov.rowEnd; ++py) {
+        const Row row = next;
+        if (py + 1 < cov.rowEnd) {
+            next = rowAt(py + 1);
+        }
+        if (row.x0 >= row.x1) {
+            continue;
+        }
+        source.moveTo(row.at);
+        const Run gap = hidden ? hidden[py - cov.rowBegin] : Run{};
+        if (gap.x0 >= gap.x1 || gap.x1 <= row.x0 || gap.x0 >= row.x1) {
+            drawRun(py, row.x0, row.x1);
+            continue;
+        }
+        if (gap.x0 > row.x0) {
+            drawRun(py, row.x0, gap.x0);
+        }
+        if (gap.x1 < row.x1) {
+            // Stepped from the row's start, as an undivided row is, so every pixel comes out
+            // the same.
+            source.moveTo(row.at);
+            source.skip(gap.x1 - row.x0);
+            drawRun(py, gap.x1, row.x1);
+        }
     }
 }
 
 template <class Source>
 void blendCoverage(Image& target, const Coverage& cov, const Source& source, BlendFunc func,
-                   ColorMask mask) {
+                   ColorMask mask, const Run* hidden) {
     if (!mask.all()) {
-        drawCoverage(target, cov, source, GenericBlender{func, {mask.r, mask.g, mask.b, mask.a}});
+        drawCoverage(target, cov, source, GenericBlender{func, {mask.r, mask.g, mask.b, mask.a}},
+                     hidden);
     } else if (func == BlendFunc::ALPHA_PREMULTIPLIED) {
-        drawCoverage(target, cov, source, OverBlender{});
+        drawCoverage(target, cov, source, OverBlender{}, hidden);
     } else if (func == BlendFunc::DISABLE) {
-        drawCoverage(target, cov, source, CopyBlender{});
+        drawCoverage(target, cov, source, CopyBlender{}, hidden);
     } else {
-        drawCoverage(target, cov, source, GenericBlender{func, {true, true, true, true}});
+        drawCoverage(target, cov, source, GenericBlender{func, {true, true, true, true}}, hidden);
     }
 }
 
 template <bool Linear>
 void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& params, Tint tint,
-                  BlendFunc func, ColorMask mask) {
+                  BlendFunc func, ColorMask mask, const Run* hidden) {
     switch (tint) {
         case Tint::None:
-            blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask);
+            blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask,
+                          hidden);
             break;
         case Tint::Uniform:
-            blendCoverage(target, cov, TextureSource<Linear, Tint::Uniform>{params}, func, mask);
+            blendCoverage(target, cov, TextureSource<Linear, Tint::Uniform>{params}, func, mask,
+                          hidden);
             break;
         case Tint::General:
-            blendCoverage(target, cov, TextureSource<Linear, Tint::General>{params}, func, mask);
+            blendCoverage(target, cov, TextureSource<Linear, Tint::General>{params}, func, mask,
+                          hidden);
             break;
     }
+}
+
+// Whether a draw leaves each pixel it covers the same whatever lay there before.
+bool blendOverwrites(BlendFunc func, ColorMask mask, bool opaqueSource) {
+    if (!mask.all()) {
+        return false;
+    }
+    return func == BlendFunc::DISABLE ||
+           (opaqueSource &&
+            (func == BlendFunc::ALPHA_PREMULTIPLIED || func == BlendFunc::ALPHA_NON_PREMULTIPLIED));
 }
 
 // A frame larger than a core's own caches is cleared past them: plain stores would first read
 // every line in, only to overwrite it, and push out what the draws are about to use.
 constexpr size_t kStreamingClearBytes = size_t{2} << 20;
 
+// Streamed a whole cache line at a time: a part of a line would be written out on its own.
 void fillStreaming(uint8_t* p, size_t bytes, uint32_t value) {
     uint8_t* const end = p + bytes;
 #if defined(__SSE2__)
-    for (; p < end && reinterpret_cast<uintptr_t>(p) % 16 != 0; p += 4) {
+    for (; p < end && reinterpret_cast<uintptr_t>(p) % 64 != 0; p += 4) {
         store(p, value);
     }
     const __m128i v = _mm_set1_epi32(static_cast<int>(value));
@@ -360,12 +396,52 @@ void fillStreaming(uint8_t* p, size_t bytes, uint32_t value) {
         _mm_stream_si128(reinterpret_cast<__m128i*>(p + 32), v);
         _mm_stream_si128(reinterpret_cast<__m128i*>(p + 48), v);
     }
-    // The draws that follow must see these stores.
-    _mm_sfence();
 #endif
     for (; p < end; p += 4) {
         store(p, value);
     }
+}
+
+void fillPlain(uint8_t* p, size_t bytes, uint32_t value) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        store(p + i, value);
+    }
+}
+
+// Every pixel but the row's hidden run (when given) set to the value.
+void fillRows(Image& target, uint32_t value, const Run* hidden) {
+    const int w = target.width();
+    const int h = target.height();
+    const bool streaming = target.pixels().size() >= kStreamingClearBytes;
+    uint8_t* pixels = target.pixels().data();
+    auto fill = [&](uint8_t* p, int count) {
+        const size_t bytes = static_cast<size_t>(count) * 4;
+        if (streaming) {
+            fillStreaming(p, bytes, value);
+        } else {
+            fillPlain(p, bytes, value);
+        }
+    };
+    if (!hidden) {
+        fill(pixels, w * h);
+    } else {
+        for (int py = 0; py < h; ++py) {
+            uint8_t* row = pixels + static_cast<size_t>(Canvas::storageRow(h, py)) * w * 4;
+            const Run gap = hidden[py];
+            if (gap.x0 >= gap.x1) {
+                fill(row, w);
+            } else {
+                fill(row, gap.x0);
+                fill(row + static_cast<size_t>(gap.x1) * 4, w - gap.x1);
+            }
+        }
+    }
+#if defined(__SSE2__)
+    if (streaming) {
+        // The draws that follow must see the streamed stores.
+        _mm_sfence();
+    }
+#endif
 }
 
 bool nothingToWrite(BlendFunc func, ColorMask mask) {
@@ -375,25 +451,125 @@ bool nothingToWrite(BlendFunc func, ColorMask mask) {
 
 }  // namespace
 
+// One clear, fill or textured draw, worked out and ready to make.
+struct Canvas::Draw {
+    enum class Kind : uint8_t { Clear, Fill, Texture };
+    Kind kind = Kind::Clear;
+    Coverage cov;
+    uint32_t color = 0;  // of a clear or a fill
+    const Image* texture = nullptr;
+    pixel::TextureSpan source;
+    Tint tint = Tint::None;
+    bool linear = false;
+    BlendFunc blend;
+    ColorMask mask;
+
+    // Each pixel it covers comes out the same whatever lay there before.
+    bool overwrites() const {
+        switch (kind) {
+            case Kind::Clear:
+                return true;
+            case Kind::Fill:
+                return blendOverwrites(blend, mask, alpha(color) == 255);
+            case Kind::Texture:
+                // Filtering weighs texels by weights that sum to one: opaque texels stay opaque.
+                return blendOverwrites(blend, mask, source.tint[3] == 255 && texture->isOpaque());
+        }
+        return false;
+    }
+
+    // `hidden`, when given, holds a run per row of the coverage that is left undrawn.
+    void make(Image& target, const Run* hidden) const {
+        switch (kind) {
+            case Kind::Clear:
+                fillRows(target, color, hidden);
+                break;
+            case Kind::Fill:
+                blendCoverage(target, cov, SolidSource{color}, blend, mask, hidden);
+                break;
+            case Kind::Texture:
+                if (linear) {
+                    blendTexture<true>(target, cov, source, tint, blend, mask, hidden);
+                } else {
+                    blendTexture<false>(target, cov, source, tint, blend, mask, hidden);
+                }
+                break;
+        }
+    }
+};
+
+// The draws a deferring canvas keeps until its next flush.
+struct Canvas::PendingDraws {
+    std::vector<Draw> draws;
+    // Per draw, from its first row: the run of pixels that later draws overwrite.
+    std::vector<size_t> firstHidden;
+    std::vector<Run> hidden;
+    OcclusionRows occlusion;
+    bool deferring = false;
+};
+
+Canvas::Canvas(Image& target) : target_(target) {}
+Canvas::~Canvas() = default;
+
+void Canvas::deferDraws(bool defer) {
+    if (!defer) {
+        flush();
+    } else if (!pending_) {
+        pending_ = std::make_unique<PendingDraws>();
+    }
+    if (pending_) {
+        pending_->deferring = defer;
+    }
+}
+
+void Canvas::submit(const Draw& draw) {
+    if (pending_ && pending_->deferring) {
+        pending_->draws.push_back(draw);
+    } else {
+        draw.make(target_, nullptr);
+    }
+}
+
+void Canvas::flush() {
+    if (!pending_ || pending_->draws.empty()) {
+        return;
+    }
+    PendingDraws& p = *pending_;
+    const size_t count = p.draws.size();
+    // Back to front: each draw is told which pixels of its rows later draws will overwrite.
+    p.occlusion.reset(height());
+    p.hidden.clear();
+    p.firstHidden.resize(count);
+    for (size_t i = count; i-- > 0;) {
+        const Draw& draw = p.draws[i];
+        p.firstHidden[i] = p.hidden.size();
+        for (int py = draw.cov.rowBegin; py < draw.cov.rowEnd; ++py) {
+            p.hidden.push_back(p.occlusion.hidden(py));
+        }
+        if (!draw.overwrites()) {
+            continue;
+        }
+        for (int py = draw.cov.rowBegin; py < draw.cov.rowEnd; ++py) {
+            int x0 = 0, x1 = 0;
+            if (rowSpan(draw.cov, py + 0.5, width(), x0, x1)) {
+                p.occlusion.cover(py, x0, x1);
+            }
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        p.draws[i].make(target_, p.hidden.data() + p.firstHidden[i]);
+    }
+    p.draws.clear();
+}
+
 void Canvas::clear(float r, float g, float b, float a) {
     if (target_.empty()) {
         return;
     }
-    const uint32_t value = pixel::pack(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
-    std::vector<uint8_t>& pixels = target_.pixels();
-    if (pixels.size() >= kStreamingClearBytes) {
-        fillStreaming(pixels.data(), pixels.size(), value);
-        return;
-    }
-    // One row pixel by pixel, then whole-row copies.
-    uint8_t* rows = pixels.data();
-    const size_t rowBytes = static_cast<size_t>(width()) * 4;
-    for (size_t i = 0; i < rowBytes; i += 4) {
-        store(rows + i, value);
-    }
-    for (int y = 1; y < height(); ++y) {
-        std::memcpy(rows + y * rowBytes, rows, rowBytes);
-    }
+    Draw draw;
+    draw.cov.rowEnd = height();
+    draw.color = pixel::pack(unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a));
+    submit(draw);
 }
 
 void Canvas::fillRect(const Quad& corners, Color4F premultiplied, BlendFunc blend, ColorMask mask) {
@@ -411,7 +587,9 @@ void Canvas::fillRect(const Quad& corners, Color4F premultiplied, BlendFunc blen
         return;
     }
     const double orient = area > 0 ? 1.0 : -1.0;
-    Coverage cov;
+    Draw draw;
+    draw.kind = Draw::Kind::Fill;
+    Coverage& cov = draw.cov;
     double minY = p[0].y, maxY = p[0].y;
     for (int i = 0; i < 4; ++i) {
         const Vec2& from = p[i];
@@ -424,9 +602,11 @@ void Canvas::fillRect(const Quad& corners, Color4F premultiplied, BlendFunc blen
         maxY = std::max<double>(maxY, p[i].y);
     }
     setRows(cov, minY, maxY, height());
-    const uint32_t color = pixel::pack(unitToByte(premultiplied.r), unitToByte(premultiplied.g),
-                                       unitToByte(premultiplied.b), unitToByte(premultiplied.a));
-    blendCoverage(target_, cov, SolidSource{color}, blend, mask);
+    draw.color = pixel::pack(unitToByte(premultiplied.r), unitToByte(premultiplied.g),
+                             unitToByte(premultiplied.b), unitToByte(premultiplied.a));
+    draw.blend = blend;
+    draw.mask = mask;
+    submit(draw);
 }
 
 void Canvas::drawTexturedQuad(const Image& texture, const TexRect& rect,
@@ -452,14 +632,16 @@ void Canvas::drawTexturedQuad(const Image& texture, const TexRect& rect,
         }
     }
 
-    Coverage cov;
+    Draw draw;
+    draw.kind = Draw::Kind::Texture;
+    Coverage& cov = draw.cov;
     cov.planes = {HalfPlane(ia, ic, itx), HalfPlane(-ia, -ic, width - itx), HalfPlane(ib, id, ity),
                   HalfPlane(-ib, -id, height - ity)};
     const double ys[4] = {m.ty, m.b * width + m.ty, m.d * height + m.ty,
                           m.b * width + m.d * height + m.ty};
     setRows(cov, *std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), this->height());
 
-    pixel::TextureSpan source;
+    pixel::TextureSpan& source = draw.source;
     source.texels = texture.pixels().data();
     source.stride = static_cast<int64_t>(texture.width()) * 4;
     source.minX = std::max<int64_t>(0, static_cast<int64_t>(std::floor(rect.x)));
@@ -493,12 +675,12 @@ void Canvas::drawTexturedQuad(const Image& texture, const TexRect& rect,
     source.tint[2] = unitToByte(modulate.b * a);
     source.tint[3] = ma;
     const bool grey = source.tint[0] == ma && source.tint[1] == ma && source.tint[2] == ma;
-    const Tint tint = !grey ? Tint::General : ma == 255 ? Tint::None : Tint::Uniform;
-    if (sampling == Sampling::Linear) {
-        blendTexture<true>(target_, cov, source, tint, blend, mask);
-    } else {
-        blendTexture<false>(target_, cov, source, tint, blend, mask);
-    }
+    draw.texture = &texture;
+    draw.tint = !grey ? Tint::General : ma == 255 ? Tint::None : Tint::Uniform;
+    draw.linear = sampling == Sampling::Linear;
+    draw.blend = blend;
+    draw.mask = mask;
+    submit(draw);
 }
 
 }  // namespace engine

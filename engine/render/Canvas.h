@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Affine2D.h"
@@ -36,14 +38,16 @@ struct Quad {
 class Canvas {
 public:
     // The image must outlive the canvas and keep its size while the canvas is used.
-    explicit Canvas(Image& target) : target_(target) {}
+    explicit Canvas(Image& target);
+    ~Canvas();
 
     int width() const { return target_.width(); }
     int height() const { return target_.height(); }
     Image& target() { return target_; }
 
     static int storageRow(int canvasHeight, int y) { return canvasHeight - 1 - y; }
-    // Premultiplied value of canvas pixel (x, y), y from the bottom.
+    // Premultiplied value of canvas pixel (x, y), y from the bottom. Draws still kept (see
+    // deferDraws) are not in it yet.
     Color4B pixel(int x, int y) const { return target_.pixel(x, storageRow(height(), y)); }
 
     // Writes the values as given (0..1 each), like a GL clear: no premultiplication, no mask.
@@ -61,8 +65,22 @@ public:
                           float width, float height, Color4F modulate, BlendFunc blend,
                           ColorMask mask, Sampling sampling);
 
+    // While deferring, draws are kept and made only at the next flush(), which leaves out every
+    // pixel that a later draw paints over whatever lies below it (an opaque picture or fill). In a
+    // scene, most of what is drawn first lies under what comes after. The pictures drawn must stay
+    // alive and unchanged until the flush. Ending deferral flushes.
+    void deferDraws(bool defer);
+    // Makes the kept draws, in their order.
+    void flush();
+
 private:
+    struct Draw;
+    struct PendingDraws;
+    // Made now, or kept while deferring.
+    void submit(const Draw& draw);
+
     Image& target_;
+    std::unique_ptr<PendingDraws> pending_;
 };
 
 }  // namespace engine

@@ -69,7 +69,19 @@ Color4B Image::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
+bool Image::isOpaque() const {
+    if (!opaque_) {
+        bool opaque = !empty();
+        for (size_t i = 3; opaque && i < pixels_.size(); i += 4) {
+            opaque = pixels_[i] == 255;
+        }
+        opaque_ = opaque;
+    }
+    return *opaque_;
+}
+
 void Image::setPixel(int x, int y, Color4B premultiplied) {
+    opaque_.reset();
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = premultiplied.r;
     p[1] = premultiplied.g;
@@ -78,6 +90,7 @@ void Image::setPixel(int x, int y, Color4B premultiplied) {
 }
 
 void Image::fill(Color4B premultiplied) {
+    opaque_ = !empty() && premultiplied.a == 255;
     const uint8_t texel[4] = {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a};
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         std::memcpy(&pixels_[i], texel, 4);

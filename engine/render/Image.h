@@ -35,7 +35,16 @@ public:
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    // For changing pixels. A reference kept from it must not be written through once
+    // isOpaque() has been asked again.
+    std::vector<uint8_t>& pixels() {
+        opaque_.reset();
+        return pixels_;
+    }
+
+    // Every alpha is 255 (false for an empty picture). Worked out when first asked, and kept
+    // until a pixel may change: a canvas asks it of the same textures every frame.
+    bool isOpaque() const;
 
     // Premultiplied values; (x, y) must lie inside the picture.
     Color4B pixel(int x, int y) const;
@@ -48,6 +57,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    mutable std::optional<bool> opaque_;
 };
 
 }  // namespace engine

@@ -25,12 +25,15 @@ void Renderer::renderFrame(Scene* scene) {
     if (!frame_) {
         return;
     }
+    // Kept and made at the end, leaving out what later opaque draws cover.
+    frame_->deferDraws(true);
     frame_->clear(0, 0, 0, 1);
     if (scene) {
         pushTarget(frame_.get());
         scene->visit(*this, getDesignToPixelTransform());
         popTarget();
     }
+    frame_->deferDraws(false);
 }
 
 Image Renderer::captureFrame() const {

@@ -14,8 +14,9 @@ namespace engine {
 class Canvas;
 class Scene;
 
-// Owns the frame and a stack of render targets; nodes draw into the target on top. Drawing is
-// immediate: every draw call changes the target's pixels before it returns.
+// Owns the frame and a stack of render targets; nodes draw into the target on top. Drawing into
+// a pushed target is immediate: every draw call changes its pixels before it returns. The frame
+// keeps its draws until the scene has been visited (see Canvas::deferDraws).
 class Renderer {
 public:
     Renderer();
@@ -30,7 +31,8 @@ public:
     Image captureFrame() const;
     // Design points to frame pixels.
     AffineTransform getDesignToPixelTransform() const;
-    // Drawing is immediate, so there is nothing queued to run; kept for the game's calls.
+    // Nothing is queued for the game to run (the frame's own draws are made with it); kept for
+    // the game's calls.
     void render() {}
 
     void pushTarget(Canvas* target);

@@ -58,6 +58,8 @@ void TransitionCrossFade::visit(Renderer& renderer, const AffineTransform& paren
             layer, TexRect::whole(layer), Affine2D{}, static_cast<float>(layer.width()),
             static_cast<float>(layer.height()), Color4F(1.0f, 1.0f, 1.0f, alpha_),
             BlendFunc::ALPHA_PREMULTIPLIED, renderer.getColorMask(), Sampling::Nearest);
+        // The layer goes at the end of this scope.
+        target->flush();
     }
     Node::visit(renderer, parentTransform);
 }

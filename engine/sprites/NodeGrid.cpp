@@ -69,6 +69,8 @@ void NodeGrid::visit(Renderer& renderer, const AffineTransform& parentTransform)
                                      renderer.getColorMask(), Sampling::Linear);
         }
     }
+    // The picture goes at the end of this scope.
+    target->flush();
 }
 
 }  // namespace engine

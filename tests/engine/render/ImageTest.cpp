@@ -99,4 +99,31 @@ TEST(Image, FlippedVerticallyReversesRows) {
     EXPECT_EQ(flipped.pixel(1, 0), Color4B(0, 0, 0, 0));
 }
 
+// The answer is kept between askings, so every way of changing a pixel must be seen.
+TEST(Image, OpaqueFollowsEveryChange) {
+    EXPECT_FALSE(Image().isOpaque());
+    EXPECT_FALSE(Image(3, 2).isOpaque());
+
+    Image image(3, 2);
+    image.fill({9, 9, 9, 255});
+    EXPECT_TRUE(image.isOpaque());
+    image.setPixel(2, 1, {0, 0, 0, 254});
+    EXPECT_FALSE(image.isOpaque());
+    image.setPixel(2, 1, {0, 0, 0, 255});
+    EXPECT_TRUE(image.isOpaque());
+    image.pixels()[3] = 0;
+    EXPECT_FALSE(image.isOpaque());
+    image.fill({0, 0, 0, 0});
+    EXPECT_FALSE(image.isOpaque());
+
+    Image opaque(2, 2);
+    opaque.fill({1, 2, 3, 255});
+    image = opaque;
+    EXPECT_TRUE(image.isOpaque());
+    const std::vector<uint8_t> png = opaque.encodePng();
+    const std::optional<Image> decoded = Image::decode(png.data(), png.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->isOpaque());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/VectorSpans.h"
 
 namespace engine {
 
@@ -32,5 +33,16 @@ inline int changedPixels(const engine::Canvas& canvas, engine::Color4B backgroun
     }
     return n;
 }
+
+// Draws with the per-pixel loop while it lives. Its loads are the ones the address sanitizer
+// watches (the vector loops' gathers and masked loads are not), so a picture read after it is
+// gone shows there.
+class PerPixelLoop {
+public:
+    PerPixelLoop() { engine::pixel::setVectorLevel(engine::pixel::VectorLevel::None); }
+    ~PerPixelLoop() { engine::pixel::setVectorLevel(engine::pixel::bestVectorLevel()); }
+    PerPixelLoop(const PerPixelLoop&) = delete;
+    PerPixelLoop& operator=(const PerPixelLoop&) = delete;
+};
 
 }  // namespace render_test

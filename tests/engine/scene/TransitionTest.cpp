@@ -12,6 +12,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/TransitionCrossFade.h"
 #include "engine/scene/TransitionFade.h"
+#include "tests/engine/render/RenderTestUtil.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 namespace scene_test {
@@ -198,6 +199,9 @@ protected:
         setWindow(96, 128);
         director().setDrawingEnabled(true);
     }
+
+    // The cross-fade's layer must be drawn before it goes.
+    render_test::PerPixelLoop perPixel_;
 
     static Scene* filled(const Color4B& color) {
         Scene* scene = Scene::create();

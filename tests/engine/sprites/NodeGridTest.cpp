@@ -50,6 +50,29 @@ TEST_F(NodeGridTest, AFlatGridDrawsLikeNoGrid) {
     EXPECT_EQ(gridded.pixels(), plain.pixels());
 }
 
+// The frame makes its draws only after the scene is visited, when the grid's own picture is
+// gone unless the grid had them made first.
+TEST_F(NodeGridTest, AFlatGridDrawsIntoTheFrameLikeNoGrid) {
+    const render_test::PerPixelLoop perPixel;
+    engine::Director* director = engine::Director::getInstance();
+    director->setDrawingEnabled(true);
+    NodeGrid* node = gridWithPicture();
+    scene_->addChild(node);
+    step();
+    const engine::Image plain = director->getRenderer()->captureFrame();
+    node->setGrid(std::make_unique<Grid3D>(4, 4, Size(64, 64)));
+    step();
+    const engine::Image gridded = director->getRenderer()->captureFrame();
+    int drawn = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            drawn += plain.pixel(x, y) == engine::Color4B{0, 0, 0, 255} ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(drawn, 3 * 20 * 20);  // the black quarter is the cleared frame's colour
+    EXPECT_EQ(gridded.pixels(), plain.pixels());
+}
+
 TEST_F(NodeGridTest, LiquidSwaysTheInnerVerticesAndKeepsTheBorder) {
     NodeGrid* node = gridWithPicture();
     scene_->addChild(node);
