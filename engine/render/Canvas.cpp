@@ -261,11 +261,35 @@ struct GenericBlender {
 };
 
 using Run = OcclusionRows::Run;
+using Runs = OcclusionRows::Runs;
 
-// `hidden`, when given, holds a run per row of the coverage that is left undrawn.
+// Calls draw(a, b) for each part [a, b) of pixels [x0, x1) outside the hidden runs (none when
+// null), left to right.
+template <class Draw>
+void forEachVisible(int x0, int x1, const Runs* hidden, Draw&& draw) {
+    if (hidden) {
+        for (const Run& gap : *hidden) {
+            if (gap.empty() || gap.x0 >= x1) {
+                break;
+            }
+            if (gap.x1 <= x0) {
+                continue;
+            }
+            if (gap.x0 > x0) {
+                draw(x0, gap.x0);
+            }
+            x0 = gap.x1;
+        }
+    }
+    if (x0 < x1) {
+        draw(x0, x1);
+    }
+}
+
+// `hidden`, when given, holds the runs of each row of the coverage that are left undrawn.
 template <class Source, class Blender>
 void drawCoverage(Image& target, const Coverage& cov, Source source, const Blender& blend,
-                  const Run* hidden) {
+                  const Runs* hidden) {
     const int w = target.width();
     const int h = target.height();
     uint8_t* pixels = target.pixels().data();
@@ -315,28 +339,20 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         if (row.x0 >= row.x1) {
             continue;
         }
-        source.moveTo(row.at);
-        const Run gap = hidden ? hidden[py - cov.rowBegin] : Run{};
-        if (gap.x0 >= gap.x1 || gap.x1 <= row.x0 || gap.x0 >= row.x1) {
-            drawRun(py, row.x0, row.x1);
-            continue;
-        }
-        if (gap.x0 > row.x0) {
-            drawRun(py, row.x0, gap.x0);
-        }
-        if (gap.x1 < row.x1) {
+        const Runs* gaps = hidden ? hidden + (py - cov.rowBegin) : nullptr;
+        forEachVisible(row.x0, row.x1, gaps, [&](int x0, int x1) {
             // Stepped from the row's start, as an undivided row is, so every pixel comes out
             // the same.
             source.moveTo(row.at);
-            source.skip(gap.x1 - row.x0);
-            drawRun(py, gap.x1, row.x1);
-        }
+            source.skip(x0 - row.x0);
+            drawRun(py, x0, x1);
+        });
     }
 }
 
 template <class Source>
 void blendCoverage(Image& target, const Coverage& cov, const Source& source, BlendFunc func,
-                   ColorMask mask, const Run* hidden) {
+                   ColorMask mask, const Runs* hidden) {
     if (!mask.all()) {
         drawCoverage(target, cov, source, GenericBlender{func, {mask.r, mask.g, mask.b, mask.a}},
                      hidden);
@@ -351,7 +367,7 @@ void blendCoverage(Image& target, const Coverage& cov, const Source& source, Ble
 
 template <bool Linear>
 void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& params, Tint tint,
-                  BlendFunc func, ColorMask mask, const Run* hidden) {
+                  BlendFunc func, ColorMask mask, const Runs* hidden) {
     switch (tint) {
         case Tint::None:
             blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask,
@@ -408,8 +424,8 @@ void fillPlain(uint8_t* p, size_t bytes, uint32_t value) {
     }
 }
 
-// Every pixel but the row's hidden run (when given) set to the value.
-void fillRows(Image& target, uint32_t value, const Run* hidden) {
+// Every pixel but the row's hidden runs (when given) set to the value.
+void fillRows(Image& target, uint32_t value, const Runs* hidden) {
     const int w = target.width();
     const int h = target.height();
     const bool streaming = target.pixels().size() >= kStreamingClearBytes;
@@ -427,13 +443,9 @@ void fillRows(Image& target, uint32_t value, const Run* hidden) {
     } else {
         for (int py = 0; py < h; ++py) {
             uint8_t* row = pixels + static_cast<size_t>(Canvas::storageRow(h, py)) * w * 4;
-            const Run gap = hidden[py];
-            if (gap.x0 >= gap.x1) {
-                fill(row, w);
-            } else {
-                fill(row, gap.x0);
-                fill(row + static_cast<size_t>(gap.x1) * 4, w - gap.x1);
-            }
+            forEachVisible(0, w, hidden + py, [&](int x0, int x1) {
+                fill(row + static_cast<size_t>(x0) * 4, x1 - x0);
+            });
         }
     }
 #if defined(__SSE2__)
@@ -478,8 +490,8 @@ struct Canvas::Draw {
         return false;
     }
 
-    // `hidden`, when given, holds a run per row of the coverage that is left undrawn.
-    void make(Image& target, const Run* hidden) const {
+    // `hidden`, when given, holds the runs of each row of the coverage that are left undrawn.
+    void make(Image& target, const Runs* hidden) const {
         switch (kind) {
             case Kind::Clear:
                 fillRows(target, color, hidden);
@@ -501,9 +513,9 @@ struct Canvas::Draw {
 // The draws a deferring canvas keeps until its next flush.
 struct Canvas::PendingDraws {
     std::vector<Draw> draws;
-    // Per draw, from its first row: the run of pixels that later draws overwrite.
+    // Per draw, from its first row: the runs of pixels that later draws overwrite.
     std::vector<size_t> firstHidden;
-    std::vector<Run> hidden;
+    std::vector<Runs> hidden;
     OcclusionRows occlusion;
     bool deferring = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "engine/render/OcclusionRows.h"
 
@@ -8,9 +9,12 @@ using namespace engine;
 
 namespace {
 
+using Span = OcclusionRows::Run;
+
 struct Case {
     const char* name;
-    OcclusionRows::Run first, second, kept;
+    std::vector<Span> covered;
+    std::vector<Span> kept;  // left to right
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -19,28 +23,43 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class OcclusionRowsTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(OcclusionRowsTest, KeepsOneRunARow) {
+TEST_P(OcclusionRowsTest, KeepsTheLongestRunsApart) {
     const Case& c = GetParam();
     OcclusionRows rows;
     rows.reset(3);
-    rows.cover(1, c.first.x0, c.first.x1);
-    rows.cover(1, c.second.x0, c.second.x1);
-    const OcclusionRows::Run kept = rows.hidden(1);
-    EXPECT_EQ(kept.x0, c.kept.x0);
-    EXPECT_EQ(kept.x1, c.kept.x1);
+    for (const Span& run : c.covered) {
+        rows.cover(1, run.x0, run.x1);
+    }
+    std::vector<Span> kept;
+    for (const Span& run : rows.hidden(1)) {
+        if (!run.empty()) {
+            kept.push_back(run);
+        }
+    }
+    ASSERT_EQ(kept.size(), c.kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].x0, c.kept[i].x0) << "run " << i;
+        EXPECT_EQ(kept[i].x1, c.kept[i].x1) << "run " << i;
+    }
     // The other rows stay uncovered.
-    EXPECT_GE(rows.hidden(0).x0, rows.hidden(0).x1);
-    EXPECT_GE(rows.hidden(2).x0, rows.hidden(2).x1);
+    for (int row : {0, 2}) {
+        for (const Span& run : rows.hidden(row)) {
+            EXPECT_TRUE(run.empty());
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OcclusionRowsTest,
-                         ::testing::Values(Case{"Overlapping", {2, 8}, {5, 12}, {2, 12}},
-                                           Case{"Touching", {2, 8}, {8, 12}, {2, 12}},
-                                           Case{"Inside", {2, 12}, {4, 6}, {2, 12}},
-                                           Case{"ApartTheLongerStays", {2, 8}, {9, 12}, {2, 8}},
-                                           Case{"ApartTheLongerComes", {9, 12}, {0, 8}, {0, 8}},
-                                           Case{"EmptyAddsNothing", {2, 8}, {20, 20}, {2, 8}},
-                                           Case{"FirstEmpty", {5, 5}, {1, 3}, {1, 3}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OcclusionRowsTest,
+    ::testing::Values(
+        Case{"Overlapping", {{2, 8}, {5, 12}}, {{2, 12}}},
+        Case{"Touching", {{2, 8}, {8, 12}}, {{2, 12}}},
+        Case{"Inside", {{2, 12}, {4, 6}}, {{2, 12}}},
+        Case{"TwoApartInOrder", {{9, 12}, {2, 8}}, {{2, 8}, {9, 12}}},
+        Case{"AThirdApartPushesOutTheShortest", {{0, 3}, {10, 20}, {30, 35}}, {{10, 20}, {30, 35}}},
+        Case{"AShortThirdStaysOut", {{0, 10}, {20, 30}, {12, 14}}, {{0, 10}, {20, 30}}},
+        Case{"ABridgeJoinsBoth", {{0, 10}, {20, 30}, {8, 22}}, {{0, 30}}},
+        Case{"EmptyAddsNothing", {{2, 8}, {20, 20}}, {{2, 8}}}, Case{"NothingCovered", {}, {}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
