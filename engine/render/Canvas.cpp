@@ -265,8 +265,8 @@ using Runs = OcclusionRows::Runs;
 
 // Calls draw(a, b) for each part [a, b) of pixels [x0, x1) outside the hidden runs (none when
 // null), left to right.
-template <class Draw>
-void forEachVisible(int x0, int x1, const Runs* hidden, Draw&& draw) {
+template <class DrawPart>
+void forEachVisible(int x0, int x1, const Runs* hidden, DrawPart&& draw) {
     if (hidden) {
         for (const Run& gap : *hidden) {
             if (gap.empty() || gap.x0 >= x1) {
@@ -286,10 +286,24 @@ void forEachVisible(int x0, int x1, const Runs* hidden, Draw&& draw) {
     }
 }
 
-// `hidden`, when given, holds the runs of each row of the coverage that are left undrawn.
+// A kept draw's row, as the flush works it out: the pixels the draw covers and the runs of them
+// that later draws overwrite.
+struct RowPlan {
+    Run span;
+    Runs hidden;
+
+    bool allHidden() const {
+        // Kept runs do not touch, so only one can hide a whole span.
+        return std::any_of(hidden.begin(), hidden.end(), [this](const Run& run) {
+            return !run.empty() && run.x0 <= span.x0 && run.x1 >= span.x1;
+        });
+    }
+};
+
+// `plan`, when given, holds each row of the coverage, worked out already.
 template <class Source, class Blender>
 void drawCoverage(Image& target, const Coverage& cov, Source source, const Blender& blend,
-                  const Runs* hidden) {
+                  const RowPlan* plan) {
     const int w = target.width();
     const int h = target.height();
     uint8_t* pixels = target.pixels().data();
@@ -299,9 +313,14 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
     };
     auto rowAt = [&](int py) {
         Row row;
-        if (!rowSpan(cov, py + 0.5, w, row.x0, row.x1)) {
+        if (plan) {
+            const RowPlan& planned = plan[py - cov.rowBegin];
+            row.x0 = planned.span.x0;
+            row.x1 = planned.allHidden() ? row.x0 : planned.span.x1;
+        } else if (!rowSpan(cov, py + 0.5, w, row.x0, row.x1)) {
             row.x1 = row.x0;
-        } else {
+        }
+        if (row.x0 < row.x1) {
             row.at = source.at(row.x0 + 0.5, py + 0.5);
         }
         return row;
@@ -339,7 +358,7 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
         if (row.x0 >= row.x1) {
             continue;
         }
-        const Runs* gaps = hidden ? hidden + (py - cov.rowBegin) : nullptr;
+        const Runs* gaps = plan ? &plan[py - cov.rowBegin].hidden : nullptr;
         forEachVisible(row.x0, row.x1, gaps, [&](int x0, int x1) {
             // Stepped from the row's start, as an undivided row is, so every pixel comes out
             // the same.
@@ -352,34 +371,33 @@ void drawCoverage(Image& target, const Coverage& cov, Source source, const Blend
 
 template <class Source>
 void blendCoverage(Image& target, const Coverage& cov, const Source& source, BlendFunc func,
-                   ColorMask mask, const Runs* hidden) {
+                   ColorMask mask, const RowPlan* plan) {
     if (!mask.all()) {
         drawCoverage(target, cov, source, GenericBlender{func, {mask.r, mask.g, mask.b, mask.a}},
-                     hidden);
+                     plan);
     } else if (func == BlendFunc::ALPHA_PREMULTIPLIED) {
-        drawCoverage(target, cov, source, OverBlender{}, hidden);
+        drawCoverage(target, cov, source, OverBlender{}, plan);
     } else if (func == BlendFunc::DISABLE) {
-        drawCoverage(target, cov, source, CopyBlender{}, hidden);
+        drawCoverage(target, cov, source, CopyBlender{}, plan);
     } else {
-        drawCoverage(target, cov, source, GenericBlender{func, {true, true, true, true}}, hidden);
+        drawCoverage(target, cov, source, GenericBlender{func, {true, true, true, true}}, plan);
     }
 }
 
 template <bool Linear>
 void blendTexture(Image& target, const Coverage& cov, const pixel::TextureSpan& params, Tint tint,
-                  BlendFunc func, ColorMask mask, const Runs* hidden) {
+                  BlendFunc func, ColorMask mask, const RowPlan* plan) {
     switch (tint) {
         case Tint::None:
-            blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask,
-                          hidden);
+            blendCoverage(target, cov, TextureSource<Linear, Tint::None>{params}, func, mask, plan);
             break;
         case Tint::Uniform:
             blendCoverage(target, cov, TextureSource<Linear, Tint::Uniform>{params}, func, mask,
-                          hidden);
+                          plan);
             break;
         case Tint::General:
             blendCoverage(target, cov, TextureSource<Linear, Tint::General>{params}, func, mask,
-                          hidden);
+                          plan);
             break;
     }
 }
@@ -424,8 +442,8 @@ void fillPlain(uint8_t* p, size_t bytes, uint32_t value) {
     }
 }
 
-// Every pixel but the row's hidden runs (when given) set to the value.
-void fillRows(Image& target, uint32_t value, const Runs* hidden) {
+// Every pixel but the hidden runs of the planned rows (when given) set to the value.
+void fillRows(Image& target, uint32_t value, const RowPlan* plan) {
     const int w = target.width();
     const int h = target.height();
     const bool streaming = target.pixels().size() >= kStreamingClearBytes;
@@ -438,12 +456,12 @@ void fillRows(Image& target, uint32_t value, const Runs* hidden) {
             fillPlain(p, bytes, value);
         }
     };
-    if (!hidden) {
+    if (!plan) {
         fill(pixels, w * h);
     } else {
         for (int py = 0; py < h; ++py) {
             uint8_t* row = pixels + static_cast<size_t>(Canvas::storageRow(h, py)) * w * 4;
-            forEachVisible(0, w, hidden + py, [&](int x0, int x1) {
+            forEachVisible(0, w, &plan[py].hidden, [&](int x0, int x1) {
                 fill(row + static_cast<size_t>(x0) * 4, x1 - x0);
             });
         }
@@ -490,20 +508,20 @@ struct Canvas::Draw {
         return false;
     }
 
-    // `hidden`, when given, holds the runs of each row of the coverage that are left undrawn.
-    void make(Image& target, const Runs* hidden) const {
+    // `plan`, when given, holds each row of the coverage, worked out already.
+    void make(Image& target, const RowPlan* plan) const {
         switch (kind) {
             case Kind::Clear:
-                fillRows(target, color, hidden);
+                fillRows(target, color, plan);
                 break;
             case Kind::Fill:
-                blendCoverage(target, cov, SolidSource{color}, blend, mask, hidden);
+                blendCoverage(target, cov, SolidSource{color}, blend, mask, plan);
                 break;
             case Kind::Texture:
                 if (linear) {
-                    blendTexture<true>(target, cov, source, tint, blend, mask, hidden);
+                    blendTexture<true>(target, cov, source, tint, blend, mask, plan);
                 } else {
-                    blendTexture<false>(target, cov, source, tint, blend, mask, hidden);
+                    blendTexture<false>(target, cov, source, tint, blend, mask, plan);
                 }
                 break;
         }
@@ -513,9 +531,9 @@ struct Canvas::Draw {
 // The draws a deferring canvas keeps until its next flush.
 struct Canvas::PendingDraws {
     std::vector<Draw> draws;
-    // Per draw, from its first row: the runs of pixels that later draws overwrite.
-    std::vector<size_t> firstHidden;
-    std::vector<Runs> hidden;
+    // Each draw's rows, from the one at firstRow.
+    std::vector<size_t> firstRow;
+    std::vector<RowPlan> rows;
     OcclusionRows occlusion;
     bool deferring = false;
 };
@@ -550,26 +568,26 @@ void Canvas::flush() {
     const size_t count = p.draws.size();
     // Back to front: each draw is told which pixels of its rows later draws will overwrite.
     p.occlusion.reset(height());
-    p.hidden.clear();
-    p.firstHidden.resize(count);
+    p.rows.clear();
+    p.firstRow.resize(count);
     for (size_t i = count; i-- > 0;) {
         const Draw& draw = p.draws[i];
-        p.firstHidden[i] = p.hidden.size();
+        const bool overwrites = draw.overwrites();
+        p.firstRow[i] = p.rows.size();
         for (int py = draw.cov.rowBegin; py < draw.cov.rowEnd; ++py) {
-            p.hidden.push_back(p.occlusion.hidden(py));
-        }
-        if (!draw.overwrites()) {
-            continue;
-        }
-        for (int py = draw.cov.rowBegin; py < draw.cov.rowEnd; ++py) {
-            int x0 = 0, x1 = 0;
-            if (rowSpan(draw.cov, py + 0.5, width(), x0, x1)) {
-                p.occlusion.cover(py, x0, x1);
+            RowPlan row;
+            if (!rowSpan(draw.cov, py + 0.5, width(), row.span.x0, row.span.x1)) {
+                row.span = {};
             }
+            row.hidden = p.occlusion.hidden(py);
+            if (overwrites) {
+                p.occlusion.cover(py, row.span.x0, row.span.x1);
+            }
+            p.rows.push_back(row);
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        p.draws[i].make(target_, p.hidden.data() + p.firstHidden[i]);
+        p.draws[i].make(target_, p.rows.data() + p.firstRow[i]);
     }
     p.draws.clear();
 }
