@@ -59,17 +59,14 @@ TEST_F(NodeGridTest, AFlatGridDrawsIntoTheFrameLikeNoGrid) {
     NodeGrid* node = gridWithPicture();
     scene_->addChild(node);
     step();
+    // The black quarter is the cleared frame's colour.
+    EXPECT_EQ(render_test::changedPixels(*director->getRenderer()->getFrameCanvas(),
+                                         engine::Color4B{0, 0, 0, 255}),
+              3 * 20 * 20);
     const engine::Image plain = director->getRenderer()->captureFrame();
     node->setGrid(std::make_unique<Grid3D>(4, 4, Size(64, 64)));
     step();
     const engine::Image gridded = director->getRenderer()->captureFrame();
-    int drawn = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            drawn += plain.pixel(x, y) == engine::Color4B{0, 0, 0, 255} ? 0 : 1;
-        }
-    }
-    EXPECT_EQ(drawn, 3 * 20 * 20);  // the black quarter is the cleared frame's colour
     EXPECT_EQ(gridded.pixels(), plain.pixels());
 }
 
