@@ -140,6 +140,15 @@ struct SolidSource {
 
 enum class Tint { None, Uniform, General };
 
+// Where a canvas point samples the texture, in texels.
+struct TexelPoint {
+    double s, t;
+};
+
+TexelPoint texelPoint(const pixel::TextureSpan& p, double x, double y) {
+    return {p.s0 + p.sX * x + p.sY * y, p.t0 + p.tX * x + p.tY * y};
+}
+
 template <bool Linear, Tint T>
 struct TextureSource {
     static constexpr bool kLinear = Linear;
@@ -152,7 +161,8 @@ struct TextureSource {
         int64_t u, v;
     };
     Position at(double x, double y) const {
-        return {toFixed(p.s0 + p.sX * x + p.sY * y), toFixed(p.t0 + p.tX * x + p.tY * y)};
+        const TexelPoint point = texelPoint(p, x, y);
+        return {toFixed(point.s), toFixed(point.t)};
     }
     void moveTo(Position at) {
         u = at.u;
@@ -412,6 +422,30 @@ bool blendOverwrites(BlendFunc func, ColorMask mask, bool opaqueSource) {
             (func == BlendFunc::ALPHA_PREMULTIPLIED || func == BlendFunc::ALPHA_NON_PREMULTIPLIED));
 }
 
+// The steps t of [0, n) at which start + step * t lies within [lo, hi].
+Run stepsWithin(double start, double step, double lo, double hi, int n) {
+    if (step == 0) {
+        return start >= lo && start <= hi ? Run{0, n} : Run{};
+    }
+    double from = (lo - start) / step;
+    double to = (hi - start) / step;
+    if (from > to) {
+        std::swap(from, to);
+    }
+    const double before = -1, after = n + 1.0;
+    return {std::max(0, ceilNear(std::clamp(from, before, after))),
+            std::min(n, floorNear(std::clamp(to, before, after)) + 1)};
+}
+
+// Where a draw's pixels come out the same whatever lay below them.
+struct Overwrite {
+    enum class Where : uint8_t { Nowhere, Everywhere, Box };
+    Where where = Where::Nowhere;
+    // For Box: the texel positions (16.16, [lo, hi)) at which every texel a sample reads lies
+    // within the picture's opaque box.
+    double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
+};
+
 // A frame larger than a core's own caches is cleared past them: plain stores would first read
 // every line in, only to overwrite it, and push out what the draws are about to use.
 constexpr size_t kStreamingClearBytes = size_t{2} << 20;
@@ -494,18 +528,66 @@ struct Canvas::Draw {
     BlendFunc blend;
     ColorMask mask;
 
-    // Each pixel it covers comes out the same whatever lay there before.
-    bool overwrites() const {
+    // Where the pixels it covers come out the same whatever lay there before.
+    Overwrite overwrite() const {
+        using Where = Overwrite::Where;
         switch (kind) {
             case Kind::Clear:
-                return true;
+                return {Where::Everywhere};
             case Kind::Fill:
-                return blendOverwrites(blend, mask, alpha(color) == 255);
+                return {blendOverwrites(blend, mask, alpha(color) == 255) ? Where::Everywhere
+                                                                          : Where::Nowhere};
             case Kind::Texture:
+                if (blendOverwrites(blend, mask, false)) {
+                    return {Where::Everywhere};
+                }
                 // Filtering weighs texels by weights that sum to one: opaque texels stay opaque.
-                return blendOverwrites(blend, mask, source.tint[3] == 255 && texture->isOpaque());
+                if (source.tint[3] != 255 || !blendOverwrites(blend, mask, true)) {
+                    return {Where::Nowhere};
+                }
+                return texture->isOpaque() ? Overwrite{Where::Everywhere} : opaqueBoxSamples();
         }
-        return false;
+        return {};
+    }
+
+    // The pixels of the row's covered span that sample the texture's opaque box only.
+    Run overwrittenIn(const Overwrite& o, int py, Run span) const {
+        switch (o.where) {
+            case Overwrite::Where::Nowhere:
+                return {};
+            case Overwrite::Where::Everywhere:
+                return span;
+            case Overwrite::Where::Box:
+                break;
+        }
+        if (span.empty()) {
+            return {};
+        }
+        // The draw starts the row at its position rounded to the unit, then takes whole steps
+        // of du and dv: within a unit of the box's edges, every pixel it draws samples inside.
+        const TexelPoint start = texelPoint(source, span.x0 + 0.5, py + 0.5);
+        const int n = span.x1 - span.x0;
+        const Run across = stepsWithin(start.s * kFixedOne, static_cast<double>(source.du),
+                                       o.uLo + 1, o.uHi - 1, n);
+        const Run down = stepsWithin(start.t * kFixedOne, static_cast<double>(source.dv), o.vLo + 1,
+                                     o.vHi - 1, n);
+        return {span.x0 + std::max(across.x0, down.x0), span.x0 + std::min(across.x1, down.x1)};
+    }
+
+    // A sample reads the texel at its position and, filtered, the ones right and below; within
+    // the sub-rectangle none of them is clamped.
+    Overwrite opaqueBoxSamples() const {
+        const Image::TexelBox box = texture->opaqueBox();
+        const int64_t x0 = std::max<int64_t>(box.x0, source.minX);
+        const int64_t x1 = std::min<int64_t>(box.x1, source.maxX + 1);
+        const int64_t y0 = std::max<int64_t>(box.y0, source.minY);
+        const int64_t y1 = std::min<int64_t>(box.y1, source.maxY + 1);
+        const int64_t reach = linear ? 1 : 0;
+        if (x1 - reach <= x0 || y1 - reach <= y0) {
+            return {Overwrite::Where::Nowhere};
+        }
+        const auto fixed = [](int64_t texel) { return static_cast<double>(texel) * kFixedOne; };
+        return {Overwrite::Where::Box, fixed(x0), fixed(x1 - reach), fixed(y0), fixed(y1 - reach)};
     }
 
     // `plan`, when given, holds each row of the coverage, worked out already.
@@ -572,7 +654,7 @@ void Canvas::flush() {
     p.firstRow.resize(count);
     for (size_t i = count; i-- > 0;) {
         const Draw& draw = p.draws[i];
-        const bool overwrites = draw.overwrites();
+        const Overwrite overwrite = draw.overwrite();
         p.firstRow[i] = p.rows.size();
         for (int py = draw.cov.rowBegin; py < draw.cov.rowEnd; ++py) {
             RowPlan row;
@@ -580,9 +662,8 @@ void Canvas::flush() {
                 row.span = {};
             }
             row.hidden = p.occlusion.hidden(py);
-            if (overwrites) {
-                p.occlusion.cover(py, row.span.x0, row.span.x1);
-            }
+            const Run painted = draw.overwrittenIn(overwrite, py, row.span);
+            p.occlusion.cover(py, painted.x0, painted.x1);
             p.rows.push_back(row);
         }
     }

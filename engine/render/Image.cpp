@@ -80,8 +80,48 @@ bool Image::isOpaque() const {
     return *opaque_;
 }
 
+Image::TexelBox Image::opaqueBox() const {
+    if (opaqueBox_) {
+        return *opaqueBox_;
+    }
+    if (isOpaque()) {
+        opaqueBox_ = TexelBox{0, 0, width_, height_};
+        return *opaqueBox_;
+    }
+    // Row by row, each column's run of opaque texels ending at the row; the largest box ending
+    // there spans the columns whose runs are at least as tall. A stack of ever taller runs finds
+    // each column's widest such span in one pass.
+    TexelBox best;
+    long bestArea = 0;
+    std::vector<int> tall(static_cast<size_t>(width_) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = &pixels_[static_cast<size_t>(y) * width_ * 4];
+        for (int x = 0; x < width_; ++x) {
+            tall[x] = row[x * 4 + 3] == 255 ? tall[x] + 1 : 0;
+        }
+        rising.clear();
+        // The zero past the last column closes every span still open.
+        for (int x = 0; x <= width_; ++x) {
+            while (!rising.empty() && tall[rising.back()] >= tall[x]) {
+                const int height = tall[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const long area = static_cast<long>(height) * (x - from);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {from, y + 1 - height, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    opaqueBox_ = best;
+    return best;
+}
+
 void Image::setPixel(int x, int y, Color4B premultiplied) {
-    opaque_.reset();
+    forgetAlpha();
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = premultiplied.r;
     p[1] = premultiplied.g;
@@ -90,6 +130,7 @@ void Image::setPixel(int x, int y, Color4B premultiplied) {
 }
 
 void Image::fill(Color4B premultiplied) {
+    forgetAlpha();
     opaque_ = !empty() && premultiplied.a == 255;
     const uint8_t texel[4] = {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a};
     for (size_t i = 0; i < pixels_.size(); i += 4) {

@@ -38,13 +38,24 @@ public:
     // For changing pixels. A reference kept from it must not be written through once
     // isOpaque() has been asked again.
     std::vector<uint8_t>& pixels() {
-        opaque_.reset();
+        forgetAlpha();
         return pixels_;
     }
 
     // Every alpha is 255 (false for an empty picture). Worked out when first asked, and kept
     // until a pixel may change: a canvas asks it of the same textures every frame.
     bool isOpaque() const;
+
+    // Texels [x0, x1) x [y0, y1), rows counted from the top.
+    struct TexelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        friend bool operator==(const TexelBox&, const TexelBox&) = default;
+    };
+    // The box of opaque texels with the most texels in it, empty when there is none: the middle
+    // that a picture with clear or soft margins paints over whatever lies below. Kept like
+    // isOpaque.
+    TexelBox opaqueBox() const;
 
     // Premultiplied values; (x, y) must lie inside the picture.
     Color4B pixel(int x, int y) const;
@@ -56,8 +67,14 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    void forgetAlpha() {
+        opaque_.reset();
+        opaqueBox_.reset();
+    }
+
     std::vector<uint8_t> pixels_;
     mutable std::optional<bool> opaque_;
+    mutable std::optional<TexelBox> opaqueBox_;
 };
 
 }  // namespace engine

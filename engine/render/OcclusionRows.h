@@ -6,7 +6,7 @@
 namespace engine {
 
 // Pixels of each canvas row that draws yet to come will paint over, so earlier draws can leave
-// them out. Gathered from the last draw back to the first. A row keeps at most two runs: what
+// them out. Gathered from the last draw back to the first. A row keeps at most four runs: what
 // is left out is never more than what is covered, which is all that keeps frames unchanged.
 class OcclusionRows {
 public:
@@ -16,7 +16,7 @@ public:
         int x1 = 0;
         bool empty() const { return x0 >= x1; }
     };
-    static constexpr int kRunsPerRow = 2;
+    static constexpr int kRunsPerRow = 4;
     // Apart from each other and left to right; the empty ones come last.
     using Runs = std::array<Run, kRunsPerRow>;
 

@@ -49,10 +49,15 @@ public:
     AtVectorLevel& operator=(const AtVectorLevel&) = delete;
 };
 
+// Straight into the canvas, which measures the span loops over every covered pixel, or kept and
+// made at the end as the renderer makes the game's frame, leaving out what opaque middles hide.
+enum class Drawing { AtOnce, AsTheFrame };
+
 // The frame against its memory floor: x_floor is how many times the floor it takes. The span
 // loop is the processor's widest unless `level` names a narrower one.
 void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated,
-                       engine::pixel::VectorLevel level = engine::pixel::bestVectorLevel()) {
+                       engine::pixel::VectorLevel level = engine::pixel::bestVectorLevel(),
+                       Drawing drawing = Drawing::AtOnce) {
     const AtVectorLevel atLevel(level);
     if (engine::pixel::vectorLevel() != level) {
         state.SkipWithError("this processor lacks the span loop");
@@ -62,12 +67,14 @@ void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated,
     const std::vector<SpriteDraw> draws = spriteScene(sprites, rotated);
     engine::Image frame(kFrameWidth, kFrameHeight);
     engine::Canvas canvas(frame);
+    canvas.deferDraws(drawing == Drawing::AsTheFrame);
     const long covered = coveredPixels(draws);
     TrafficFloor floor(covered);
     timeAgainst(
         state, "floor",
         [&] {
             drawSprites(canvas, texture, draws);
+            canvas.flush();
             benchmark::DoNotOptimize(frame.pixels().data());
             benchmark::ClobberMemory();
         },
@@ -87,6 +94,11 @@ void BM_FullFrame200SpritesUnrotated(benchmark::State& state) {
     frameAgainstFloor(state, 200, false);
 }
 BENCHMARK(BM_FullFrame200SpritesUnrotated)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FullFrame200SpritesAsTheFrame(benchmark::State& state) {
+    frameAgainstFloor(state, 200, true, engine::pixel::bestVectorLevel(), Drawing::AsTheFrame);
+}
+BENCHMARK(BM_FullFrame200SpritesAsTheFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same frames through the AVX2 loop, which processors without AVX-512 run.
 void BM_FullFrame200SpritesAvx2(benchmark::State& state) {

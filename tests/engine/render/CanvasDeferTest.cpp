@@ -39,6 +39,25 @@ const Image kAlmostOpaque = [] {
     return image;
 }();
 
+// Opaque only within [3, 11) x [2, 9), translucent round it: the soft margins of real pictures.
+const Image kFramed = [] {
+    Image image = noise(14, 12, 4, false);
+    const Image middle = noise(14, 12, 5, true);
+    for (int y = 2; y < 9; ++y) {
+        for (int x = 3; x < 11; ++x) {
+            image.setPixel(x, y, middle.pixel(x, y));
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y).a == 255 && !(x >= 3 && x < 11 && y >= 2 && y < 9)) {
+                image.setPixel(x, y, {0, 0, 0, 254});
+            }
+        }
+    }
+    return image;
+}();
+
 // Scaled by `scale`, turned by `angle` about the origin, then moved to (x, y).
 Affine2D placed(float x, float y, float scale, float angle) {
     const float c = std::cos(angle) * scale, s = std::sin(angle) * scale;
@@ -54,6 +73,15 @@ Draw picture(const Image& texture, Affine2D m, Color4F tint = {1, 1, 1, 1},
         canvas.drawTexturedQuad(texture, TexRect::whole(texture), m,
                                 static_cast<float>(texture.width()),
                                 static_cast<float>(texture.height()), tint, blend, mask, sampling);
+    };
+}
+
+// The part `rect` of the texture over a local square of `side`.
+Draw part(const Image& texture, TexRect rect, Affine2D m, float side,
+          Sampling sampling = Sampling::Linear) {
+    return [&texture, rect, m, side, sampling](Canvas& canvas) {
+        canvas.drawTexturedQuad(texture, rect, m, side, side, {1, 1, 1, 1},
+                                BlendFunc::ALPHA_PREMULTIPLIED, ColorMask::ALL, sampling);
     };
 }
 
@@ -124,6 +152,30 @@ std::vector<Scene> scenes() {
         {"ThreeOpaquePicturesInARow",
          {picture(kOpaque, placed(1, 10, 1.2f, 0)), picture(kOpaque, placed(20, 12, 1.1f, 0)),
           picture(kOpaque, placed(41, 8, 1.4f, 0.05f))}},
+        // Only what the opaque middle draws may hide what lies below.
+        {"PictureWithAnOpaqueMiddle",
+         {picture(kFramed, placed(4, 3, 3.3f, 0)), picture(kFramed, placed(9, 7, 2.6f, 0))}},
+        {"TurnedPicturesWithOpaqueMiddles",
+         {picture(kFramed, placed(20, 2, 2.7f, 0.6f)), picture(kFramed, placed(30, 5, 3.1f, 2.5f)),
+          picture(kFramed, placed(45, 30, 2.2f, -1.9f))}},
+        {"NearestPictureWithAnOpaqueMiddle",
+         {picture(kFramed, placed(6, 4, 3.4f, -0.3f), {1, 1, 1, 1}, BlendFunc::ALPHA_PREMULTIPLIED,
+                  ColorMask::ALL, Sampling::Nearest)}},
+        {"FlippedPictureWithAnOpaqueMiddle",
+         {part(kFramed, {0, 0, 14, 12, true, true}, placed(10, 6, 2.3f, 0.2f), 14)}},
+        {"PartsCuttingTheOpaqueMiddle",
+         {part(kFramed, {5, 1, 8, 9}, placed(3, 3, 3.7f, 0.1f), 8),
+          part(kFramed, {7.5f, 4.25f, 6, 6}, placed(30, 10, 3.3f, 0), 6, Sampling::Nearest)}},
+        {"FadedPictureWithAnOpaqueMiddle",
+         {picture(kFramed, placed(4, 3, 3.3f, 0.3f), {1, 1, 1, 0.9f})}},
+        {"ShrunkPicturesWithOpaqueMiddles",
+         {picture(kFramed, placed(3, 3, 0.8f, 0.4f)), picture(kFramed, placed(20, 3, 0.55f, 0)),
+          picture(kFramed, placed(35, 3, 1.2f, 1.1f))}},
+        {"OpaqueMiddlesInARow",
+         {picture(kFramed, placed(0, 20, 1.3f, 0)), picture(kFramed, placed(12, 18, 1.4f, 0.02f)),
+          picture(kFramed, placed(25, 21, 1.2f, 0)), picture(kFramed, placed(38, 19, 1.3f, 0)),
+          picture(kFramed, placed(50, 20, 1.1f, -0.03f)),
+          picture(kTranslucent, placed(0, 15, 6, 0))}},
         {"FlushBetweenDraws",
          {picture(kOpaque, placed(3, 3, 2, 0)), flush(),
           picture(kTranslucent, placed(12, 7, 2.5f, 0.3f)),

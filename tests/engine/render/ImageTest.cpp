@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "tests/engine/render/RenderTestUtil.h"
@@ -124,6 +126,61 @@ TEST(Image, OpaqueFollowsEveryChange) {
     const std::optional<Image> decoded = Image::decode(png.data(), png.size());
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(decoded->isOpaque());
+}
+
+// A picture drawn from rows of text: '#' opaque, '+' nearly so, '.' clear.
+Image drawn(const std::vector<std::string>& rows) {
+    Image image(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const char c = rows[y][x];
+            image.setPixel(x, y,
+                           c == '#'   ? Color4B{9, 9, 9, 255}
+                           : c == '+' ? Color4B{9, 9, 9, 254}
+                                      : Color4B{0, 0, 0, 0});
+        }
+    }
+    return image;
+}
+
+TEST(Image, OpaqueBoxHoldsTheMostOpaqueTexels) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        Image::TexelBox box;
+    };
+    const Case cases[] = {
+        {"NothingOpaque", {"...", "+++"}, {}},
+        {"AllOpaque", {"####", "####"}, {0, 0, 4, 2}},
+        {"OneTexel", {"...", ".#.", "..."}, {1, 1, 2, 2}},
+        {"SoftRimRoundAMiddle", {"++++++", "+####+", "+####+", "+####+", "++++++"}, {1, 1, 5, 4}},
+        // Wider beats taller when it holds more texels.
+        {"WideOverTall", {"#.....", "#.....", "#.####", "#.####", "#....."}, {2, 2, 6, 4}},
+        {"TallAtTheRightEdge", {"..##", ".###", "..##", "..##"}, {2, 0, 4, 4}},
+        {"AHoleSplitsTheMiddle", {"#######", "#######", "###.###", "#######"}, {0, 0, 7, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image::TexelBox box = drawn(c.rows).opaqueBox();
+        if (c.box.empty()) {
+            EXPECT_TRUE(box.empty());
+        } else {
+            EXPECT_EQ(box, c.box) << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
+        }
+    }
+}
+
+TEST(Image, OpaqueBoxFollowsEveryChange) {
+    Image image = drawn({"....", ".##.", ".##.", "...."});
+    EXPECT_EQ(image.opaqueBox(), (Image::TexelBox{1, 1, 3, 3}));
+    image.setPixel(1, 1, {0, 0, 0, 0});
+    EXPECT_EQ(image.opaqueBox(), (Image::TexelBox{2, 1, 3, 3}));
+    image.pixels()[(1 * 4 + 2) * 4 + 3] = 0;
+    EXPECT_EQ(image.opaqueBox(), (Image::TexelBox{1, 2, 3, 3}));
+    image.fill({1, 1, 1, 255});
+    EXPECT_EQ(image.opaqueBox(), (Image::TexelBox{0, 0, 4, 4}));
+    image.fill({1, 1, 1, 128});
+    EXPECT_TRUE(image.opaqueBox().empty());
 }
 
 }  // namespace

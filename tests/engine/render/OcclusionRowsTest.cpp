@@ -21,6 +21,9 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The cases are written for rows of four runs.
+static_assert(OcclusionRows::kRunsPerRow == 4);
+
 class OcclusionRowsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OcclusionRowsTest, KeepsTheLongestRunsApart) {
@@ -51,15 +54,22 @@ TEST_P(OcclusionRowsTest, KeepsTheLongestRunsApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OcclusionRowsTest,
-    ::testing::Values(
-        Case{"Overlapping", {{2, 8}, {5, 12}}, {{2, 12}}},
-        Case{"Touching", {{2, 8}, {8, 12}}, {{2, 12}}},
-        Case{"Inside", {{2, 12}, {4, 6}}, {{2, 12}}},
-        Case{"TwoApartInOrder", {{9, 12}, {2, 8}}, {{2, 8}, {9, 12}}},
-        Case{"AThirdApartPushesOutTheShortest", {{0, 3}, {10, 20}, {30, 35}}, {{10, 20}, {30, 35}}},
-        Case{"AShortThirdStaysOut", {{0, 10}, {20, 30}, {12, 14}}, {{0, 10}, {20, 30}}},
-        Case{"ABridgeJoinsBoth", {{0, 10}, {20, 30}, {8, 22}}, {{0, 30}}},
-        Case{"EmptyAddsNothing", {{2, 8}, {20, 20}}, {{2, 8}}}, Case{"NothingCovered", {}, {}}),
+    ::testing::Values(Case{"Overlapping", {{2, 8}, {5, 12}}, {{2, 12}}},
+                      Case{"Touching", {{2, 8}, {8, 12}}, {{2, 12}}},
+                      Case{"Inside", {{2, 12}, {4, 6}}, {{2, 12}}},
+                      Case{"TwoApartInOrder", {{9, 12}, {2, 8}}, {{2, 8}, {9, 12}}},
+                      Case{"AFifthApartPushesOutTheShortest",
+                           {{0, 3}, {10, 20}, {30, 35}, {40, 44}, {50, 60}},
+                           {{10, 20}, {30, 35}, {40, 44}, {50, 60}}},
+                      Case{"AShortFifthStaysOut",
+                           {{0, 10}, {20, 30}, {40, 45}, {50, 60}, {12, 14}},
+                           {{0, 10}, {20, 30}, {40, 45}, {50, 60}}},
+                      Case{"ABridgeJoinsThree", {{0, 10}, {20, 30}, {32, 40}, {8, 33}}, {{0, 40}}},
+                      Case{"ABridgeMakesRoom",
+                           {{0, 5}, {10, 20}, {30, 40}, {50, 55}, {18, 32}, {60, 62}},
+                           {{0, 5}, {10, 40}, {50, 55}, {60, 62}}},
+                      Case{"EmptyAddsNothing", {{2, 8}, {20, 20}}, {{2, 8}}},
+                      Case{"NothingCovered", {}, {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
