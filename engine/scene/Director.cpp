@@ -17,7 +17,26 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<Director> gDirector;
+// A program may end without destroyInstance. The slot then tears the director down in order, as
+// destroyInstance does: scenes, actions, timers and listeners go while the services they
+// unregister from still exist, which the members' own destruction order cannot promise.
+struct DirectorSlot {
+    // What a teardown uses is made first, so that at exit it goes after the slot.
+    DirectorSlot() {
+        AutoreleasePool::getInstance();
+        Log::lines();
+    }
+    ~DirectorSlot() { Director::destroyInstance(); }
+    DirectorSlot(const DirectorSlot&) = delete;
+    DirectorSlot& operator=(const DirectorSlot&) = delete;
+
+    std::unique_ptr<Director> director;
+};
+
+DirectorSlot& slot() {
+    static DirectorSlot s;
+    return s;
+}
 
 }  // namespace
 
@@ -31,23 +50,25 @@ Director::Director()
 Director::~Director() = default;
 
 Director* Director::getInstance() {
-    if (!gDirector) {
-        gDirector.reset(new Director());
+    std::unique_ptr<Director>& director = slot().director;
+    if (!director) {
+        director.reset(new Director());
     }
-    return gDirector.get();
+    return director.get();
 }
 
 bool Director::hasInstance() {
-    return gDirector != nullptr;
+    return slot().director != nullptr;
 }
 
 void Director::destroyInstance() {
-    if (!gDirector) {
+    std::unique_ptr<Director>& director = slot().director;
+    if (!director) {
         return;
     }
-    gDirector->teardown();
+    director->teardown();
     // Nodes that outlive the director find no instance and skip unregistering.
-    std::unique_ptr<Director> dying = std::move(gDirector);
+    std::unique_ptr<Director> dying = std::move(director);
     dying.reset();
     AutoreleasePool::getInstance().clear();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -374,6 +375,30 @@ TEST_F(DirectorTest, DestroyInstanceTearsEverythingDown) {
     EXPECT_EQ(director().getSceneStackSize(), 0u);
     EXPECT_EQ(director().getOpenGLView(), nullptr);
     EXPECT_TRUE(director().getEventDispatcher()->isEnabled());
+}
+
+// A program may simply end with its scene, actions and listeners still running: the director is
+// then torn down in order on the way out instead of its services going before the nodes.
+TEST(DirectorExitTest, AProgramEndingWithScenesRunningExitsCleanly) {
+    EXPECT_EXIT(
+        {
+            engine::Director::destroyInstance();
+            engine::Director* director = engine::Director::getInstance();
+            Scene* scene = Scene::create();
+            director->runWithScene(scene);
+            for (int i = 0; i < 3; ++i) {
+                Node* node = Node::create();
+                scene->addChild(node);
+                node->runAction(DelayTime::create(5.0f));
+                auto* listener = EventListenerTouchOneByOne::create();
+                listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+                director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                       node);
+            }
+            director->mainLoop(kFrame);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
