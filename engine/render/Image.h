@@ -36,7 +36,7 @@ public:
     bool empty() const { return width_ == 0 || height_ == 0; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // For changing pixels. A reference kept from it must not be written through once
-    // isOpaque() has been asked again.
+    // isOpaque() or opaqueBox() has been asked again.
     std::vector<uint8_t>& pixels() {
         forgetAlpha();
         return pixels_;
@@ -65,13 +65,13 @@ public:
     Image flippedVertically() const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
     void forgetAlpha() {
         opaque_.reset();
         opaqueBox_.reset();
     }
 
+    int width_ = 0;
+    int height_ = 0;
     std::vector<uint8_t> pixels_;
     mutable std::optional<bool> opaque_;
     mutable std::optional<TexelBox> opaqueBox_;
