@@ -149,7 +149,7 @@ TEST_F(NodeTreeTest, OpacityIsEightBitsAndCascadesOnlyWhenEnabled) {
     RefPtr<Node> parent = Node::create();
     Node* child = Node::create();
     parent->addChild(child);
-    const int tooBig = 256;
+    int tooBig = 256;  // worked out at run time, as a game value would be
     parent->setOpacity(tooBig);
     EXPECT_EQ(parent->getOpacity(), 0);
 
