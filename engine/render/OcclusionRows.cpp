@@ -12,32 +12,39 @@ void OcclusionRows::cover(int row, int x0, int x1) {
     if (x0 >= x1) {
         return;
     }
-    // Left to right, the joined run only grows to the right of the runs already passed, so one
-    // pass joins all it touches.
+    // The kept runs lie apart, left to right: those the new run touches join it, which only
+    // happens before the first run beyond its right end, so the joined run goes in there.
     Run joined{x0, x1};
     std::array<Run, kRunsPerRow + 1> apart;
     int count = 0;
+    bool placed = false;
     for (const Run& kept : rows_[row]) {
         if (kept.empty()) {
             break;
         }
         if (kept.x0 <= joined.x1 && joined.x0 <= kept.x1) {
             joined = {std::min(kept.x0, joined.x0), std::max(kept.x1, joined.x1)};
-        } else {
-            apart[count++] = kept;
+            continue;
         }
+        if (!placed && kept.x0 > joined.x1) {
+            apart[count++] = joined;
+            placed = true;
+        }
+        apart[count++] = kept;
     }
-    apart[count++] = joined;
-    auto end = apart.begin() + count;
+    if (!placed) {
+        apart[count++] = joined;
+    }
     if (count > kRunsPerRow) {
-        std::sort(apart.begin(), end,
-                  [](const Run& a, const Run& b) { return a.x1 - a.x0 > b.x1 - b.x0; });
-        end = apart.begin() + kRunsPerRow;
+        const auto shortest =
+            std::min_element(apart.begin(), apart.begin() + count,
+                             [](const Run& a, const Run& b) { return a.x1 - a.x0 < b.x1 - b.x0; });
+        std::copy(shortest + 1, apart.begin() + count, shortest);
+        --count;
     }
-    std::sort(apart.begin(), end, [](const Run& a, const Run& b) { return a.x0 < b.x0; });
     Runs& runs = rows_[row];
     runs = Runs{};
-    std::copy(apart.begin(), end, runs.begin());
+    std::copy(apart.begin(), apart.begin() + count, runs.begin());
 }
 
 }  // namespace engine
