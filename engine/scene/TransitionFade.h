@@ -12,6 +12,7 @@ class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene);
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+    using TransitionScene::initWithDuration;
     bool initWithDuration(float duration, Scene* scene, const Color3B& color);
 
     void onEnter() override;

@@ -46,6 +46,7 @@ public:
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile,
                                                  const std::string& atlasFile, float scale = 1.0f);
     static SkeletonAnimation* createWithData(Data data);
+    using Node::init;
     bool init(Data data, const std::string& atlasFolder);
 
     skeleton::TrackEntry* setAnimation(int track, const std::string& name, bool loop);

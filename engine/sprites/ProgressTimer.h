@@ -17,6 +17,7 @@ public:
     enum class Type { BAR };
 
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;
     bool init(Sprite* sprite);
 
     void setType(Type type) { type_ = type; }

@@ -19,6 +19,7 @@ namespace {
 std::atomic<int> watching{0};
 std::atomic<size_t> largestRequest{0};
 
+#ifndef DOCTOR_OWN_ALLOCATOR
 void record(size_t size) {
     if (watching.load(std::memory_order_relaxed) == 0) {
         return;
@@ -27,6 +28,7 @@ void record(size_t size) {
     while (size > seen && !largestRequest.compare_exchange_weak(seen, size)) {
     }
 }
+#endif
 
 }  // namespace
 
