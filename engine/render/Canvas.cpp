@@ -422,13 +422,15 @@ bool blendOverwrites(BlendFunc func, ColorMask mask, bool opaqueSource) {
             (func == BlendFunc::ALPHA_PREMULTIPLIED || func == BlendFunc::ALPHA_NON_PREMULTIPLIED));
 }
 
-// The steps t of [0, n) at which start + step * t lies within [lo, hi].
-Run stepsWithin(double start, double step, double lo, double hi, int n) {
-    if (step == 0) {
+// The steps t of [0, n) at which start + step * t lies within [lo, hi], given 1 / step (0 for no
+// step): rows would wait on a division each. The product's rounding moves t by far less than
+// the margins callers leave.
+Run stepsWithin(double start, double perStep, double lo, double hi, int n) {
+    if (perStep == 0) {
         return start >= lo && start <= hi ? Run{0, n} : Run{};
     }
-    double from = (lo - start) / step;
-    double to = (hi - start) / step;
+    double from = (lo - start) * perStep;
+    double to = (hi - start) * perStep;
     if (from > to) {
         std::swap(from, to);
     }
@@ -442,8 +444,9 @@ struct Overwrite {
     enum class Where : uint8_t { Nowhere, Everywhere, Box };
     Where where = Where::Nowhere;
     // For Box: the texel positions (16.16, [lo, hi)) at which every texel a sample reads lies
-    // within the picture's opaque box.
+    // within the picture's opaque box, and 1 / du and 1 / dv (0 where a step is 0).
     double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
+    double perU = 0, perV = 0;
 };
 
 // A frame larger than a core's own caches is cleared past them: plain stores would first read
@@ -567,10 +570,8 @@ struct Canvas::Draw {
         // of du and dv: within a unit of the box's edges, every pixel it draws samples inside.
         const TexelPoint start = texelPoint(source, span.x0 + 0.5, py + 0.5);
         const int n = span.x1 - span.x0;
-        const Run across = stepsWithin(start.s * kFixedOne, static_cast<double>(source.du),
-                                       o.uLo + 1, o.uHi - 1, n);
-        const Run down = stepsWithin(start.t * kFixedOne, static_cast<double>(source.dv), o.vLo + 1,
-                                     o.vHi - 1, n);
+        const Run across = stepsWithin(start.s * kFixedOne, o.perU, o.uLo + 1, o.uHi - 1, n);
+        const Run down = stepsWithin(start.t * kFixedOne, o.perV, o.vLo + 1, o.vHi - 1, n);
         return {span.x0 + std::max(across.x0, down.x0), span.x0 + std::min(across.x1, down.x1)};
     }
 
@@ -587,7 +588,16 @@ struct Canvas::Draw {
             return {Overwrite::Where::Nowhere};
         }
         const auto fixed = [](int64_t texel) { return static_cast<double>(texel) * kFixedOne; };
-        return {Overwrite::Where::Box, fixed(x0), fixed(x1 - reach), fixed(y0), fixed(y1 - reach)};
+        const auto per = [](int64_t step) {
+            return step != 0 ? 1.0 / static_cast<double>(step) : 0;
+        };
+        return {.where = Overwrite::Where::Box,
+                .uLo = fixed(x0),
+                .uHi = fixed(x1 - reach),
+                .vLo = fixed(y0),
+                .vHi = fixed(y1 - reach),
+                .perU = per(source.du),
+                .perV = per(source.dv)};
     }
 
     // `plan`, when given, holds each row of the coverage, worked out already.
