@@ -8,6 +8,7 @@
 #include "engine/render/VectorSpans.h"
 #include "tests/bench/Interleaved.h"
 #include "tests/bench/SpriteScene.h"
+#include "tests/engine/render/RenderTestUtil.h"
 
 using namespace bench;
 
@@ -38,17 +39,6 @@ private:
     std::vector<uint8_t> frame_, source_;
 };
 
-// The span loop at one level while it lives, the processor's best again after.
-class AtVectorLevel {
-public:
-    explicit AtVectorLevel(engine::pixel::VectorLevel level) {
-        engine::pixel::setVectorLevel(level);
-    }
-    ~AtVectorLevel() { engine::pixel::setVectorLevel(engine::pixel::bestVectorLevel()); }
-    AtVectorLevel(const AtVectorLevel&) = delete;
-    AtVectorLevel& operator=(const AtVectorLevel&) = delete;
-};
-
 // Straight into the canvas, which measures the span loops over every covered pixel, or kept and
 // made at the end as the renderer makes the game's frame, leaving out what opaque middles hide.
 enum class Drawing { AtOnce, AsTheFrame };
@@ -58,7 +48,7 @@ enum class Drawing { AtOnce, AsTheFrame };
 void frameAgainstFloor(benchmark::State& state, int sprites, bool rotated,
                        engine::pixel::VectorLevel level = engine::pixel::bestVectorLevel(),
                        Drawing drawing = Drawing::AtOnce) {
-    const AtVectorLevel atLevel(level);
+    const render_test::AtVectorLevel atLevel(level);
     if (engine::pixel::vectorLevel() != level) {
         state.SkipWithError("this processor lacks the span loop");
         return;

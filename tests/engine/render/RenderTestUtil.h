@@ -34,15 +34,18 @@ inline int changedPixels(const engine::Canvas& canvas, engine::Color4B backgroun
     return n;
 }
 
-// Draws with the per-pixel loop while it lives. Its loads are the ones the address sanitizer
-// watches (the vector loops' gathers and masked loads are not), so a picture read after it is
-// gone shows there.
-class PerPixelLoop {
+// The span loop at one level while it lives, the processor's best again after. At
+// VectorLevel::None draws take the per-pixel loop, whose loads are the ones the address
+// sanitizer watches (the vector loops' gathers and masked loads are not), so a picture read
+// after it is gone shows there.
+class AtVectorLevel {
 public:
-    PerPixelLoop() { engine::pixel::setVectorLevel(engine::pixel::VectorLevel::None); }
-    ~PerPixelLoop() { engine::pixel::setVectorLevel(engine::pixel::bestVectorLevel()); }
-    PerPixelLoop(const PerPixelLoop&) = delete;
-    PerPixelLoop& operator=(const PerPixelLoop&) = delete;
+    explicit AtVectorLevel(engine::pixel::VectorLevel level) {
+        engine::pixel::setVectorLevel(level);
+    }
+    ~AtVectorLevel() { engine::pixel::setVectorLevel(engine::pixel::bestVectorLevel()); }
+    AtVectorLevel(const AtVectorLevel&) = delete;
+    AtVectorLevel& operator=(const AtVectorLevel&) = delete;
 };
 
 }  // namespace render_test

@@ -201,7 +201,7 @@ protected:
     }
 
     // The cross-fade's layer must be drawn before it goes.
-    render_test::PerPixelLoop perPixel_;
+    render_test::AtVectorLevel perPixel_{engine::pixel::VectorLevel::None};
 
     static Scene* filled(const Color4B& color) {
         Scene* scene = Scene::create();

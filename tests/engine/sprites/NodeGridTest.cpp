@@ -53,7 +53,7 @@ TEST_F(NodeGridTest, AFlatGridDrawsLikeNoGrid) {
 // The frame makes its draws only after the scene is visited, when the grid's own picture is
 // gone unless the grid had them made first.
 TEST_F(NodeGridTest, AFlatGridDrawsIntoTheFrameLikeNoGrid) {
-    const render_test::PerPixelLoop perPixel;
+    const render_test::AtVectorLevel perPixel(engine::pixel::VectorLevel::None);
     engine::Director* director = engine::Director::getInstance();
     director->setDrawingEnabled(true);
     NodeGrid* node = gridWithPicture();
