@@ -37,7 +37,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         ENGINE_ASSERT(false, "action is already running");
         return;
     }
-    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+    if (const IdList* ids = entries_.idsOf(target)) {
         // A target is paused or not as a whole.
         paused = entries_.at(ids->front()).paused;
     }
@@ -77,7 +77,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeByTag(int tag, const Node* target, bool firstOnly) {
     std::vector<Id> matching;
-    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+    if (const IdList* ids = entries_.idsOf(target)) {
         for (Id id : *ids) {
             if (entries_.at(id).action->getTag() == tag) {
                 matching.push_back(id);
@@ -103,7 +103,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+    if (const IdList* ids = entries_.idsOf(target)) {
         for (Id id : *ids) {
             Action* action = entries_.at(id).action.get();
             if (action->getTag() == tag) {
@@ -115,7 +115,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const std::vector<Id>* ids = entries_.idsOf(target);
+    const IdList* ids = entries_.idsOf(target);
     return ids ? ids->size() : 0;
 }
 
@@ -124,7 +124,7 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::setTargetPaused(const Node* target, bool paused) {
-    if (const std::vector<Id>* ids = entries_.idsOf(target)) {
+    if (const IdList* ids = entries_.idsOf(target)) {
         for (Id id : *ids) {
             entries_.at(id).paused = paused;
         }
@@ -140,7 +140,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    const std::vector<Id>* ids = entries_.idsOf(target);
+    const IdList* ids = entries_.idsOf(target);
     return ids && entries_.at(ids->front()).paused;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
         explicit operator bool() const { return static_cast<bool>(action); }
     };
     using Id = TargetedList<Entry>::Id;
+    using IdList = TargetedList<Entry>::IdList;
 
     // Takes out the target's actions with the tag (the first of them, or all).
     void removeByTag(int tag, const Node* target, bool firstOnly);
@@ -54,7 +56,9 @@ private:
     void prefetchAhead(size_t index, size_t count) const;
 
     TargetedList<Entry> entries_;
-    std::unordered_map<const Action*, Id> ids_;
+    // Kept apart from the actions, like the list's own lookup.
+    std::pmr::unsynchronized_pool_resource idMemory_;
+    std::pmr::unordered_map<const Action*, Id> ids_{&idMemory_};
     bool updating_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ template <class Entry>
 class TargetedList {
 public:
     using Id = uint64_t;
+    using IdList = std::pmr::vector<Id>;
 
     struct Slot {
         Id id;
@@ -37,7 +39,7 @@ public:
     const Slot& operator[](size_t index) const { return slots_[index]; }
 
     // The target's entries, in the order they were added; null when it has none.
-    const std::vector<Id>* idsOf(const void* target) const {
+    const IdList* idsOf(const void* target) const {
         auto it = byTarget_.find(target);
         return it == byTarget_.end() ? nullptr : &it->second;
     }
@@ -61,7 +63,7 @@ public:
         if (it == byTarget_.end()) {
             return taken;
         }
-        const std::vector<Id> ids = std::move(it->second);
+        const IdList ids = std::move(it->second);
         byTarget_.erase(it);
         for (Id id : ids) {
             taken.push_back(release(slots_[indexOf(id)]));
@@ -101,7 +103,10 @@ private:
     }
 
     std::vector<Slot> slots_;
-    std::unordered_map<const void*, std::vector<Id>> byTarget_;
+    // The lookup lives in memory of its own: among the entries' actions and nodes, which a pass
+    // reads every frame, it would be swept through the cache with them.
+    std::pmr::unsynchronized_pool_resource lookupMemory_;
+    std::pmr::unordered_map<const void*, IdList> byTarget_{&lookupMemory_};
     size_t holes_ = 0;
     Id nextId_ = 0;
 };

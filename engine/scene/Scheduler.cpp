@@ -36,7 +36,7 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
                                        const std::string& key) const {
-    if (const std::vector<TimerList::Id>* ids = timers_.idsOf(target)) {
+    if (const TimerList::IdList* ids = timers_.idsOf(target)) {
         for (TimerList::Id id : *ids) {
             Timer& timer = *timers_.at(id);
             if (timer.selector == selector && (selector != nullptr || timer.key == key)) {
