@@ -13,10 +13,9 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     setMembers(actions);
-    starts_.clear();
+    // Summed in the order seek() walks the members, so their starts come out the same there.
     double total = 0.0;
     for (const ChildAction& member : members_) {
-        starts_.push_back(total);
         total += member.duration();
     }
     return initWithTotal(total);
@@ -60,8 +59,14 @@ void Sequence::seek(double time) {
     // at the running member, and only once `time` reaches the next start.
     size_t reached = current_ == kNone ? 0 : current_;
     if (current_ == kNone || nextStart_ <= time + kTimeEpsilon) {
-        while (reached + 1 < members_.size() && starts_[reached + 1] <= time + kTimeEpsilon) {
+        double reachedStart = current_ == kNone ? 0.0 : currentStart_;
+        while (reached + 1 < members_.size()) {
+            const double next = reachedStart + members_[reached].duration();
+            if (next > time + kTimeEpsilon) {
+                break;
+            }
             ++reached;
+            reachedStart = next;
         }
     }
 
@@ -73,10 +78,10 @@ void Sequence::seek(double time) {
                 return;
             }
         }
+        currentStart_ = current_ == kNone ? 0.0 : currentStart_ + members_[current_].duration();
         current_ = current_ == kNone ? 0 : current_ + 1;
-        currentStart_ = starts_[current_];
-        nextStart_ = current_ + 1 < starts_.size() ? starts_[current_ + 1]
-                                                   : std::numeric_limits<double>::infinity();
+        nextStart_ = current_ + 1 < members_.size() ? currentStart_ + members_[current_].duration()
+                                                    : std::numeric_limits<double>::infinity();
         members_[current_].start(target_);
         if (!target_) {
             return;

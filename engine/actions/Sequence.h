@@ -31,9 +31,8 @@ public:
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    std::vector<double> starts_;
     size_t current_ = kNone;
-    // The running member's start and the next one's, kept here so a step reads no list.
+    // The running member's start and the next one's, each the sum of the durations before it.
     double currentStart_ = 0.0;
     double nextStart_ = 0.0;
 };
