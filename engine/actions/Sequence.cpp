@@ -54,31 +54,18 @@ void Sequence::seek(double time) {
     if (members_.empty() || !target_) {
         return;
     }
-    // The last member that has begun by `time`; zero-length members share their start with the
-    // next one, so all of them are passed (each with its one update) on the way. The walk starts
-    // at the running member, and only once `time` reaches the next start.
-    size_t reached = current_ == kNone ? 0 : current_;
-    if (current_ == kNone || nextStart_ <= time + kTimeEpsilon) {
-        double reachedStart = current_ == kNone ? 0.0 : currentStart_;
-        while (reached + 1 < members_.size()) {
-            const double next = reachedStart + members_[reached].duration();
-            if (next > time + kTimeEpsilon) {
-                break;
-            }
-            ++reached;
-            reachedStart = next;
-        }
-    }
-
-    // A member's callback may stop this sequence; then nothing more happens.
-    while (current_ == kNone || current_ < reached) {
+    // On to the last member that has begun by `time`; zero-length members share their start with
+    // the next one, so all of them are passed (each with its one update) on the way. A member's
+    // callback may stop this sequence; then nothing more happens.
+    while (current_ == kNone ||
+           (current_ + 1 < members_.size() && nextStart_ <= time + kTimeEpsilon)) {
         if (current_ != kNone) {
             members_[current_].finish();
             if (!target_) {
                 return;
             }
         }
-        currentStart_ = current_ == kNone ? 0.0 : currentStart_ + members_[current_].duration();
+        currentStart_ = current_ == kNone ? 0.0 : nextStart_;
         current_ = current_ == kNone ? 0 : current_ + 1;
         nextStart_ = current_ + 1 < members_.size() ? currentStart_ + members_[current_].duration()
                                                     : std::numeric_limits<double>::infinity();

@@ -32,7 +32,8 @@ private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
     size_t current_ = kNone;
-    // The running member's start and the next one's, each the sum of the durations before it.
+    // The running member's start and the next one's, each the sum of the durations before it,
+    // kept so that a step reads no list.
     double currentStart_ = 0.0;
     double nextStart_ = 0.0;
 };
