@@ -14,6 +14,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/SoundHelpers.h"
@@ -65,38 +66,67 @@ bool hasAreaOnScreen(const Node* node) {
     return true;
 }
 
-void pressTopButton(Node* layer, Sprite* button) {
-    button->runAction(
-        Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
-    setWholeDispatch(false);
-    layer->unscheduleAllCallbacks();
-    AudioEngine::getInstance()->stopAllEffects();
-    TapSound();
-}
+namespace {
 
-Scene* answerTopButtons(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
-    auto hit = [&point](const Sprite* button) {
-        return button && button->getBoundingBox().containsPoint(point);
-    };
-    if (hit(level)) {
-        pressTopButton(layer, level);
-        return Level_screen::createScene();
-    }
-    if (hit(next) || hit(prev)) {
-        Sprite* pressed = hit(next) ? next : prev;
-        pressTopButton(layer, pressed);
-        RunningLevel = RunningLevel + (pressed == next ? 1 : -1);
-        return LoadingScene::createScene();
+Sprite* buttonAt(const Vec2& point, const TopButtons& buttons) {
+    for (Sprite* button : {buttons.level, buttons.next, buttons.prev}) {
+        if (button && button->getBoundingBox().containsPoint(point)) {
+            return button;
+        }
     }
     return nullptr;
 }
 
-bool leaveByTopButtons(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
-    Scene* scene = answerTopButtons(layer, point, level, next, prev);
-    if (scene) {
-        Director::getInstance()->replaceScene(TransitionRoundFade::create(1.5f, scene));
+Scene* fadeInto(TopFade fade, Scene* scene) {
+    if (fade == TopFade::kPlain) {
+        return TransitionFade::create(1.0f, scene);
     }
-    return scene != nullptr;
+    return TransitionRoundFade::create(1.5f, scene);
+}
+
+}  // namespace
+
+bool pressTopBar(const Vec2& point, const TopButtons& buttons, const TopPress& press) {
+    // The touch reaches every layer of the scene; once one has left on it, the rest let it be.
+    if (Director::getInstance()->isSceneChangePending()) {
+        return true;
+    }
+    Sprite* pressed = buttonAt(point, buttons);
+    if (!pressed) {
+        return false;
+    }
+    press(pressed);
+    return true;
+}
+
+bool pressTopBar(Node* layer, const Vec2& point, const TopButtons& buttons,
+                 const TopBarWays& ways) {
+    return pressTopBar(point, buttons, [&](Sprite* pressed) {
+        if (ways.stopFirst) {
+            ways.stopFirst();
+        }
+        pressed->runAction(
+            Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
+        setWholeDispatch(false);
+        layer->unscheduleAllCallbacks();
+        AudioEngine::getInstance()->stopAllEffects();
+        TapSound();
+        Scene* into = nullptr;
+        if (pressed == buttons.level) {
+            into = fadeInto(TopFade::kRound, Level_screen::createScene());
+        } else {
+            const bool next = pressed == buttons.next;
+            const int neighbour = next ? ways.nextLevel : ways.prevLevel;
+            RunningLevel = neighbour != 0 ? neighbour : RunningLevel + (next ? 1 : -1);
+            into = fadeInto(next ? ways.nextFade : ways.prevFade, LoadingScene::createScene());
+        }
+        Director* director = Director::getInstance();
+        if (ways.withCoveredScenes) {
+            director->replaceAllScenes(into);
+        } else {
+            director->replaceScene(into);
+        }
+    });
 }
 
 TopButtons addTopButtons(Node* layer, float top, bool withPrevious) {

@@ -47,26 +47,41 @@ engine::Vec2 touchInNode(const engine::Node* node, const engine::Touch* touch);
 // False while the node or an ancestor sits at scale 0, so it has no area on screen.
 bool hasAreaOnScreen(const engine::Node* node);
 
-// The start of every top-button press: the pulse, the whole dispatch off, the layer's timers
-// and update gone, every effect stopped and the tap sound. The caller then leaves.
-void pressTopButton(engine::Node* layer, engine::Sprite* button);
-
-// The standard answer to the top buttons: the level, next and previous buttons are tested in
-// that order on their boxes (a null button is skipped); the one hit is pressed, `RunningLevel`
-// moves to the next or previous level, and the scene to open comes back (the level select or
-// the loading scene). Null when no button was hit.
-engine::Scene* answerTopButtons(engine::Node* layer, const engine::Vec2& point,
-                                engine::Sprite* level, engine::Sprite* next, engine::Sprite* prev);
-// The same, replacing the running scene through the round fade of 1.5 s; true when a button was
-// hit.
-bool leaveByTopButtons(engine::Node* layer, const engine::Vec2& point, engine::Sprite* level,
-                       engine::Sprite* next, engine::Sprite* prev);
-
 struct TopButtons {
     engine::Sprite* level = nullptr;
     engine::Sprite* prev = nullptr;  // null when left out
     engine::Sprite* next = nullptr;
 };
+
+// Where the neighbour buttons lead. Most scenes move `RunningLevel` by one and take the round
+// fade of 1.5 s; some name their neighbours or take the engine's plain fade of 1.0 s.
+enum class TopFade { kRound, kPlain };
+struct TopBarWays {
+    int prevLevel = 0;  // the level the previous button sets; 0 for one below `RunningLevel`
+    int nextLevel = 0;  // 0 for one above
+    TopFade prevFade = TopFade::kRound;
+    TopFade nextFade = TopFade::kRound;
+    // A pushed scene takes the scenes it covers with it.
+    bool withCoveredScenes = false;
+    // What the scene silences of its own before the press (its voice runners, its actions).
+    std::function<void()> stopFirst = nullptr;
+};
+
+// A press whose letter is the scene's own: it gets the button hit and leaves.
+using TopPress = std::function<void(engine::Sprite* pressed)>;
+
+// The rule of the top row: a touch whose began presses a top button starts its scene change and
+// does nothing else. The buttons are tested on their boxes in the order level, next, previous
+// (a null one is skipped) and the one hit is pressed: it pulses, the whole dispatch goes off, the
+// layer's timers and update go, every effect stops, the tap sounds, `RunningLevel` is set and the
+// running scene is replaced (the level select, or the loading scene for a neighbour). True when
+// the touch has left, which it also has when a layer in front of this one started a scene change
+// on it; the caller's handler returns at once.
+bool pressTopBar(engine::Node* layer, const engine::Vec2& point, const TopButtons& buttons,
+                 const TopBarWays& ways = {});
+// The same rule for a scene whose press is its own.
+bool pressTopBar(const engine::Vec2& point, const TopButtons& buttons, const TopPress& press);
+
 // The level select, previous level and next level buttons at height `top`, at z 5.
 TopButtons addTopButtons(engine::Node* layer, float top, bool withPrevious);
 // The same row on a scene laid out wider than the screen (the layer moved to (-128, 100) and

@@ -179,10 +179,6 @@ void phase3_EarView::showNavigation(bool shown) {
     prevButton->setVisible(shown);
 }
 
-bool phase3_EarView::pressNavigation() {
-    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
-}
-
 void phase3_EarView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != shape::kBackKey) {
         return;

@@ -62,7 +62,6 @@ protected:
 
 private:
     void buildLayout();
-    bool pressNavigation();
     void showNavigation(bool shown);
     void pickTool(int tool);
     void placeInHand();

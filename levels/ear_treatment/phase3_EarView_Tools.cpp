@@ -57,7 +57,9 @@ bool phase3_EarView::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    pressNavigation();
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     for (int tool = 1; tool <= kTools; ++tool) {
         if (toolSprite[tool]->getBoundingBox().containsPoint(touchPoint) &&
             isOpen(toolSprite[tool])) {

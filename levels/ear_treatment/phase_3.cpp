@@ -155,10 +155,6 @@ void phase_3::showNavigation(bool shown) {
     prevButton->setVisible(shown);
 }
 
-bool phase_3::pressNavigation() {
-    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
-}
-
 void phase_3::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != shape::kBackKey) {
         return;

@@ -68,7 +68,6 @@ protected:
     phase_3() = default;
 
 private:
-    bool pressNavigation();
     void pickTool(int tool);
     void showNavigation(bool shown);
     // The idle loop gives way to the reaction; it comes back when the reaction has run.

@@ -37,7 +37,9 @@ bool phase_3::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    pressNavigation();
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     if (toolSprite[kTrimmer]->getBoundingBox().containsPoint(touchPoint)) {
         unschedule(schedule_selector(phase_3::sound_delay));
         toolSprite[kTrimmer]->setLocalZOrder(50);

@@ -113,7 +113,7 @@ protected:
 private:
     engine::Sprite* heldIcon() const { return panelTools[currentTool]; }
     void showTopBar(bool shown);
-    void answerTopBar();
+    bool pressTopBar();
     // The icon back to its panel picture, gliding onto its slot.
     void sendHome(int tool, float seconds = 0.2f);
     void pickTool();

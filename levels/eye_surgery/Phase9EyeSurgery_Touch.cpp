@@ -3,8 +3,6 @@
 #include "app/LevelShape.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/eye_surgery/EyeSounds.h"
 #include "levels/eye_surgery/EyeSurgeryTools.h"
@@ -15,7 +13,6 @@
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
 #include "toolkit/SpriteBuilders.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 using eyesounds::play;
@@ -47,7 +44,9 @@ bool Phase9EyeSurgery::onTouchesBegan(Touch* touch, Event*) {
         return true;
     }
     touchPoint = shape::touchInNode(this, touch);
-    answerTopBar();
+    if (pressTopBar()) {
+        return true;
+    }
     pickTool();
     tapDropper();
     tapEye();
@@ -83,18 +82,12 @@ void Phase9EyeSurgery::onTouchesEnded(Touch* touch, Event*) {
 
 // The level button leads to the level select through the round fade, the others to the
 // neighbouring level through a plain fade.
-void Phase9EyeSurgery::answerTopBar() {
-    const int level = RunningLevel;
-    Scene* next = shape::answerTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
-    if (!next) {
-        return;
-    }
-    Director* director = Director::getInstance();
-    if (RunningLevel == level) {
-        director->replaceScene(TransitionRoundFade::create(1.5f, next));
-    } else {
-        director->replaceScene(TransitionFade::create(1.0f, next));
-    }
+bool Phase9EyeSurgery::pressTopBar() {
+    return shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                              {.prevLevel = 9,
+                               .nextLevel = 11,
+                               .prevFade = shape::TopFade::kPlain,
+                               .nextFade = shape::TopFade::kPlain});
 }
 
 Vec2 Phase9EyeSurgery::ringTargetOf(int tool) const {

@@ -11,11 +11,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -171,17 +168,12 @@ void EyeSceneLayer::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     Level_screen::open(1.0f);
 }
 
-bool EyeSceneLayer::answerTopBar(const Vec2& point) {
-    const bool toLevelSelect = Level_Button->getBoundingBox().containsPoint(point);
-    Scene* next = shape::answerTopButtons(this, point, Level_Button, Next_Button, Prev_Button);
-    if (!next) {
-        return false;
-    }
-    stopAllActions();
-    Director::getInstance()->replaceScene(
-        toLevelSelect ? TransitionRoundFade::create(1.5f, next)
-                      : static_cast<Scene*>(TransitionFade::create(1.0f, next)));
-    return true;
+// Nothing queued on the scene (the completion popup's wait) runs on the way out.
+bool EyeSceneLayer::pressTopBar(const Vec2& point) {
+    return shape::pressTopBar(this, point, {Level_Button, Prev_Button, Next_Button},
+                              {.prevFade = shape::TopFade::kPlain,
+                               .nextFade = shape::TopFade::kPlain,
+                               .stopFirst = [this] { stopAllActions(); }});
 }
 
 bool EyeSceneLayer::sayOnce(bool& said, const std::string& file, bool silenceFirst) {

@@ -71,7 +71,7 @@ protected:
     // The top-bar buttons, answered on their boxes whether shown or not: the level select
     // through the round fade of 1.5 s, the next or previous level through the loading scene's
     // plain fade of 1.0 s. True when one was hit.
-    bool answerTopBar(const engine::Vec2& point);
+    bool pressTopBar(const engine::Vec2& point);
     // Plays the line when it has not played in this visit; `silenceFirst` stops every effect
     // before. True when it played.
     static bool sayOnce(bool& said, const std::string& file, bool silenceFirst);

@@ -37,7 +37,9 @@ float lowered(float y) {
 
 bool phase1Eye_view2::onTouchesBegan(Touch* touch, Event*) {
     Touch_Location = shape::touchInNode(this, touch);
-    answerTopBar(Touch_Location);
+    if (pressTopBar(Touch_Location)) {
+        return true;
+    }
     if (on(Cotton_Icon) && pickable(Cotton_Icon)) {
         pickCommon(Cotton_Selected, Said_Antiseptic, "USE THE ANTISEPTIC SOLUTION .mp3", 1);
         Hint_Layer->ToolPut(Cotton_Icon);

@@ -33,7 +33,9 @@ float lowered(float y) {
 
 bool phase1Eyeview1::onTouchesBegan(Touch* touch, Event*) {
     Touch_Location = shape::touchInNode(this, touch);
-    answerTopBar(Touch_Location);
+    if (pressTopBar(Touch_Location)) {
+        return true;
+    }
     if (on(Tissue_Box) && pickable(Tissue_Box)) {
         pickTissue();
     }

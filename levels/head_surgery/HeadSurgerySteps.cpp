@@ -3,16 +3,11 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/SoundAction.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -66,27 +61,12 @@ void after(Node* owner, float delay, std::function<void()> call) {
         Sequence::create(DelayTime::create(delay), CallFunc::create(std::move(call)), nullptr));
 }
 
-Sprite* topButtonAt(const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
-    for (Sprite* button : {level, next, prev}) {
-        if (button->getBoundingBox().containsPoint(point)) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
-void leaveByTopButton(Node* layer, Sprite* pressed, Sprite* level, Sprite* next) {
-    if (pressed != level) {
-        RunningLevel = pressed == next ? 9 : 7;
-    }
-    shape::pressTopButton(layer, pressed);
-    layer->unscheduleUpdate();
-    Director* director = Director::getInstance();
-    if (pressed == level) {
-        director->replaceScene(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-    } else {
-        director->replaceScene(TransitionFade::create(1.0f, LoadingScene::createScene()));
-    }
+bool pressTopBar(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
+    return shape::pressTopBar(layer, point, {level, prev, next},
+                              {.prevLevel = 7,
+                               .nextLevel = 9,
+                               .prevFade = shape::TopFade::kPlain,
+                               .nextFade = shape::TopFade::kPlain});
 }
 
 unsigned play(const std::string& file) {

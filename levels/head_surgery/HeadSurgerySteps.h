@@ -36,14 +36,10 @@ void slideOut(engine::Node* panel, float delay, const engine::Vec2& to, float se
 // {wait, call}.
 void after(engine::Node* owner, float delay, std::function<void()> call);
 
-// The top button that the point hits (level, next or previous, in that order), or null.
-engine::Sprite* topButtonAt(const engine::Vec2& point, engine::Sprite* level, engine::Sprite* next,
-                            engine::Sprite* prev);
-// The press of a top button: the pulse, input off, the layer's timers and update gone, the tap
-// sound, then the level select through the round fade of 1.5 s or, with the level number moved
-// to 9 or 7, the loading scene through a plain fade of 1.0 s.
-void leaveByTopButton(engine::Node* layer, engine::Sprite* pressed, engine::Sprite* level,
-                      engine::Sprite* next);
+// The top bar of both head scenes: the level select through the round fade of 1.5 s, or levels 7
+// and 9 through a plain fade of 1.0 s. True when the touch has left.
+bool pressTopBar(engine::Node* layer, const engine::Vec2& point, engine::Sprite* level,
+                 engine::Sprite* next, engine::Sprite* prev);
 
 // Plays an effect once (pitch 1, pan 0, gain 1) and returns its id.
 unsigned play(const std::string& file);

@@ -94,7 +94,7 @@ private:
     void createPlate();
 
     // The frame: top buttons start a scene change and nothing else.
-    bool answerTopButtons();
+    bool pressTopBar();
     void setTopButtonsVisible(bool visible);
     void hideHint();
     void oneWayHint(float delay, const engine::Vec2& from, const engine::Vec2& to);

@@ -98,7 +98,6 @@ private:
     void createInput();
 
     // The three top buttons, or false. A hit starts a scene change and nothing else.
-    bool answerTopButtons();
     void pickTool();
     void pickInGroupOne();
     void pickInGroupTwo();

@@ -33,20 +33,11 @@ bool headSurgery2::onTouchesBegan(Touch* touch, Event*) {
     if (isOpenZoomView || isLeaving()) {
         return true;
     }
-    if (answerTopButtons()) {
+    if (headsteps::pressTopBar(this, touchPos, levelButton, nextButton, prevButton)) {
+        leaving = true;
         return true;
     }
     pickTool();
-    return true;
-}
-
-bool headSurgery2::answerTopButtons() {
-    Sprite* pressed = headsteps::topButtonAt(touchPos, levelButton, nextButton, prevButton);
-    if (!pressed) {
-        return false;
-    }
-    leaving = true;
-    headsteps::leaveByTopButton(this, pressed, levelButton, nextButton);
     return true;
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kPraise[] = {"GOOD JOB .mp3", "THANK YOU .mp3", "THAT'S RI
 
 bool headSurgery::onTouchesBegan(Touch* touch, Event*) {
     touchLocation = convertTouch(touch);
-    if (leaving || answerTopButtons()) {
+    if (leaving || pressTopBar()) {
         return true;
     }
     dragStart = touchLocation;
@@ -102,14 +102,13 @@ void headSurgery::onTouchesEnded(Touch* touch, Event*) {
     toolInHand = 0;
 }
 
-bool headSurgery::answerTopButtons() {
-    Sprite* pressed = headsteps::topButtonAt(touchLocation, levelButton, nextButton, prevButton);
-    if (!pressed) {
+// Leaving the level lets the outer scene go too.
+bool headSurgery::pressTopBar() {
+    if (!headsteps::pressTopBar(this, touchLocation, levelButton, nextButton, prevButton)) {
         return false;
     }
     leaving = true;
     isOpenZoomView = false;
-    headsteps::leaveByTopButton(this, pressed, levelButton, nextButton);
     return true;
 }
 

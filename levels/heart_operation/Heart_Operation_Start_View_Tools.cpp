@@ -61,8 +61,9 @@ bool Heart_Operation_Start_View::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    // A button that acts leaves the scene; the tool tests still run for this touch.
-    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     Sprite* tools[] = {clampTool1, clampTool2, scissorsTool, newTubeTool, ointmentTool};
     for (int tool = kClamp1; tool <= kOintment; ++tool) {
         if (toolEnabled[tool - 1] && tools[tool - 1]->getBoundingBox().containsPoint(touchPoint)) {

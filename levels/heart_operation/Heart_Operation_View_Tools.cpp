@@ -71,8 +71,9 @@ bool Heart_Operation_View::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    // A button that acts leaves the scene; the tool tests still run for this touch.
-    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     const float fx = DesignFactors::x();
     const float fy = DesignFactors::y();
     Sprite* pickAreas[] = {stethoscopeIcon, scannerSprite, ecgIcon, salineIcon};

@@ -267,18 +267,10 @@ void Phase5_HeartSurgery::convertTouch(Touch* touch) {
     bodyTouch = bodyLayer->convertToNodeSpace(world);
 }
 
-bool Phase5_HeartSurgery::answerTopBar() {
-    if (wire_pop) {
-        return false;
-    }
-    const bool hit = levelButton->getBoundingBox().containsPoint(touchPoint) ||
-                     nextButton->getBoundingBox().containsPoint(touchPoint) ||
-                     prevButton->getBoundingBox().containsPoint(touchPoint);
-    if (!hit) {
-        return false;
-    }
-    silenceScene();
-    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
+// The wire popup covers the bar while it is up.
+bool Phase5_HeartSurgery::pressTopBar() {
+    return !wire_pop && shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                                           {.stopFirst = [this] { silenceScene(); }});
 }
 
 void Phase5_HeartSurgery::ignoreCurrentTouch() {
@@ -293,7 +285,7 @@ bool Phase5_HeartSurgery::onTouchesBegan(Touch* touch, Event*) {
     }
     touchIgnored = false;
     // The touch that presses a top button leaves the scene and does nothing else in it.
-    if (answerTopBar()) {
+    if (pressTopBar()) {
         return true;
     }
     if (pickerOpen != 0) {

@@ -152,7 +152,7 @@ private:
 
     void buildBody();
     void convertTouch(engine::Touch* touch);
-    bool answerTopBar();
+    bool pressTopBar();
     // Leaving: every action and timer of the scene's tree stops and its loops go quiet, so
     // nothing queued acts on the outgoing scene.
     void silenceScene();

@@ -3,6 +3,7 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
+#include "app/LevelShape.h"
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "app/demoClass.h"
@@ -19,7 +20,6 @@
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SpriteBuilders.h"
 #include "toolkit/TapEffects.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -105,50 +105,45 @@ void Playarea1::buildTopBar() {
     prevButton = add("Setting_Prev.png", 159, true);
 }
 
-// The top bar answers from its boxes whether shown or not; the touch that leaves does nothing
-// more.
-void Playarea1::leaveByTopBar() {
+// The top bar answers from its boxes whether shown or not; its presses are this scene's own.
+bool Playarea1::pressTopBar() {
+    return shape::pressTopBar(touchPoint, {levelButton, prevButton, nextLevelButton},
+                              [this](Sprite* pressed) { leaveBy(pressed); });
+}
+
+void Playarea1::leaveBy(Sprite* pressed) {
     const auto pulse = [](Sprite* button) {
         button->runAction(Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1)));
     };
-    if (levelButton->getBoundingBox().containsPoint(touchPoint)) {
-        leaving = true;
-        if (isIphone5) {
-            I5_Height = 44;
-        }
+    leaving = true;
+    if (isIphone5) {
+        I5_Height = 44;
+    }
+    if (pressed == levelButton) {
         unscheduleAllCallbacks();
         TapEffect(levelButton);
         Tap_Sound();
         Level_screen::open(1.5f);
-    } else if (prevButton->getBoundingBox().containsPoint(touchPoint)) {
-        leaving = true;
+        return;
+    }
+    if (pressed == prevButton) {
         RunningLevel = 6;
-        if (isIphone5) {
-            I5_Height = 44;
-        }
         unscheduleUpdate();
         unscheduleAllCallbacks();
         stopAllActions();
         Tap_Sound();
-        pulse(prevButton);
-        Director::getInstance()->replaceScene(
-            TransitionFade::create(1.0f, LoadingScene::createScene()));
-    } else if (nextLevelButton->getBoundingBox().containsPoint(touchPoint)) {
-        leaving = true;
+    } else {
         RunningLevel = 8;
-        if (isIphone5) {
-            I5_Height = 44;
-        }
         whichLevel += 1;
         AudioEngine::getInstance()->stopAllEffects();
         unscheduleUpdate();
         unscheduleAllCallbacks();
         stopAllActions();
         AudioEngine::getInstance()->playEffect("tap button.mp3");
-        pulse(nextLevelButton);
-        Director::getInstance()->replaceScene(
-            TransitionFade::create(1.0f, LoadingScene::createScene()));
     }
+    pulse(pressed);
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(1.0f, LoadingScene::createScene()));
 }
 
 void Playarea1::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {

@@ -113,7 +113,8 @@ private:
     void placeNails();
 
     // Touch parts.
-    void leaveByTopBar();
+    bool pressTopBar();
+    void leaveBy(engine::Sprite* pressed);
     void touchShowerAndTowel();
     void moveShower();
     void moveTowel();

@@ -30,8 +30,7 @@ bool Playarea1::onTouchesBegan(Touch* touch, Event*) {
     }
     convertTouch(touch);
     const Vec2 legPoint = legLayer->convertTouchToNodeSpace(touch);
-    leaveByTopBar();
-    if (leaving) {
+    if (pressTopBar()) {
         return true;
     }
     tapInjection();

@@ -77,7 +77,8 @@ protected:
 
 private:
     void buildCase();
-    bool leaveByTopBar();
+    bool pressTopBar();
+    void leaveBy(engine::Sprite* pressed);
     void squeezeOrTakeCotton();
     void hitBalloons();
     void startBonus();

@@ -1,5 +1,6 @@
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
+#include "app/LevelShape.h"
 #include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -56,7 +57,7 @@ bool Playarea2::onTouchesBegan(Touch* touch, Event*) {
     }
     convertTouch(touch);
     const Vec2 legPoint = legLayer->convertTouchToNodeSpace(touch);
-    if (leaveByTopBar()) {
+    if (pressTopBar()) {
         return true;
     }
     squeezeOrTakeCotton();
@@ -71,18 +72,16 @@ bool Playarea2::onTouchesBegan(Touch* touch, Event*) {
     return true;
 }
 
-// The touch that leaves for the loading scene does nothing more.
-bool Playarea2::leaveByTopBar() {
-    if (board->isOpen()) {
-        return false;
-    }
-    const bool previous = prevButton->getBoundingBox().containsPoint(touchPoint);
-    const bool next = !previous && nextButton->getBoundingBox().containsPoint(touchPoint);
-    if (!previous && !next) {
-        return false;
-    }
+// The open board lies over the bar. The presses are this scene's own.
+bool Playarea2::pressTopBar() {
+    return !board->isOpen() && shape::pressTopBar(touchPoint, {nullptr, prevButton, nextButton},
+                                                  [this](Sprite* pressed) { leaveBy(pressed); });
+}
+
+void Playarea2::leaveBy(Sprite* pressed) {
+    const bool next = pressed == nextButton;
     leaving = true;
-    RunningLevel = previous ? 6 : 8;
+    RunningLevel = next ? 8 : 6;
     if (isIphone5) {
         I5_Height = 44;
     }
@@ -94,11 +93,9 @@ bool Playarea2::leaveByTopBar() {
     unscheduleAllCallbacks();
     stopAllActions();
     Tap_Sound();
-    Sprite* button = previous ? prevButton : nextButton;
-    button->runAction(Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1.0f)));
+    pressed->runAction(Sequence::create(ScaleTo::create(0.5f, 0.8f), ScaleTo::create(0.5f, 1.0f)));
     Director::getInstance()->replaceScene(
         TransitionFade::create(0.5f, LoadingScene::createScene()));
-    return true;
 }
 
 void Playarea2::squeezeOrTakeCotton() {

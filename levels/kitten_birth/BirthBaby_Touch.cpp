@@ -1,14 +1,11 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
@@ -16,7 +13,6 @@
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ImageChangeAction.h"
 #include "toolkit/JellyEffects.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -42,36 +38,20 @@ bool BirthBaby::onTouchesBegan(Touch* touch, Event*) {
         return false;
     }
     touchPoint = layerPoint(touch);
-    // A button press still lets the same touch reach the tools; the scene changes at the end of
-    // the frame either way.
-    pressTopBar();
+    if (pressTopBar()) {
+        return true;
+    }
     pickOrTap();
     return true;
 }
 
+// Level and next through the round fade, previous to level 11 through the plain fade; no voice
+// line queued on the background goes on into the fade.
 bool BirthBaby::pressTopBar() {
-    Director* director = Director::getInstance();
-    if (contains(levelButton, touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        leaveScene();
-        director->replaceScene(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-        return true;
-    }
-    if (contains(nextButton, touchPoint)) {
-        RunningLevel = RunningLevel + 1;
-        shape::pressTopButton(this, nextButton);
-        leaveScene();
-        director->replaceScene(TransitionRoundFade::create(1.5f, LoadingScene::createScene()));
-        return true;
-    }
-    if (contains(prevButton, touchPoint)) {
-        RunningLevel = 11;
-        shape::pressTopButton(this, prevButton);
-        leaveScene();
-        director->replaceScene(TransitionFade::create(1.0f, LoadingScene::createScene()));
-        return true;
-    }
-    return false;
+    return shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                              {.prevLevel = 11,
+                               .prevFade = shape::TopFade::kPlain,
+                               .stopFirst = [this] { leaveScene(); }});
 }
 
 bool BirthBaby::pickable(const Sprite* icon) const {

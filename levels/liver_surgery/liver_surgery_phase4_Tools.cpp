@@ -52,8 +52,9 @@ bool liver_surgery_phase4::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (!handedOver) {
-        shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
+    if (!handedOver &&
+        shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
     }
     if (laserIcon->getBoundingBox().containsPoint(touchPoint) && laserLive()) {
         TapSound();

@@ -48,7 +48,9 @@ bool phase4_liver_surgery::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     auto picked = [this](const Sprite* icon) {
         return icon->getBoundingBox().containsPoint(touchPoint) && icon->getOpacity() != 150;
     };

@@ -3,17 +3,13 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/pet_hospital/Hospital_MainView.h"
 #include "toolkit/SoundHelpers.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -75,23 +71,14 @@ void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, f
     nextButton = add("Setting_Next.png", nextX);
 }
 
-bool HospitalScene::answerTopBar(const Vec2& point) {
-    const auto hit = [&point](const Sprite* button) {
-        return button && button->getBoundingBox().containsPoint(point);
-    };
-    if (hit(levelButton)) {
-        shape::pressTopButton(this, levelButton);
-        leaveTo(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-        return true;
+bool HospitalScene::pressTopBar(const Vec2& point) {
+    if (leaving) {
+        return false;
     }
-    if (hit(nextButton) || hit(prevButton)) {
-        const bool next = hit(nextButton);
-        shape::pressTopButton(this, next ? nextButton : prevButton);
-        RunningLevel = next ? 7 : RunningLevel - 1;
-        leaveTo(TransitionFade::create(1.0f, LoadingScene::createScene()));
-        return true;
-    }
-    return false;
+    leaving = shape::pressTopBar(
+        this, point, {levelButton, prevButton, nextButton},
+        {.nextLevel = 7, .prevFade = shape::TopFade::kPlain, .nextFade = shape::TopFade::kPlain});
+    return leaving;
 }
 
 void HospitalScene::showButtons(bool shown) {

@@ -38,9 +38,9 @@ protected:
     static engine::ProgressTimer* addRisingBar(engine::Sprite* frame, const char* picture);
     // The three top buttons at height `y`, at z 5 and scale `scale`.
     void addTopBar(float levelX, float prevX, float nextX, float y, float scale);
-    // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when a
-    // button was hit.
-    bool answerTopBar(const engine::Vec2& point);
+    // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when the
+    // touch has left. Refused while the scene is already leaving.
+    bool pressTopBar(const engine::Vec2& point);
     // The top bar and the hub button, hidden while a tool is dragged.
     void showButtons(bool shown);
     // The hub button once: input off, its pulse, then the hub.

@@ -189,6 +189,9 @@ bool Hospital_FeverView::onTouchesBegan(Touch* touch, Event*) {
         pressHubButton();
         return true;
     }
+    if (germViewState == 0 && pressTopBar(touchPoint)) {
+        return true;
+    }
     if (germViewState == 1) {
         tapGerms();
         return true;
@@ -199,9 +202,6 @@ bool Hospital_FeverView::onTouchesBegan(Touch* touch, Event*) {
             panelTool[i]->getBoundingBox().containsPoint(touchPoint)) {
             pickTool(i);
         }
-    }
-    if (germViewState == 0) {
-        answerTopBar(touchPoint);
     }
     return true;
 }

@@ -7,7 +7,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SoundHelpers.h"
@@ -133,7 +132,7 @@ void Hospital_TailView::buildTail() {
 
 bool Hospital_TailView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
-    if (answerTopBar(touchPoint)) {
+    if (pressTopBar(touchPoint)) {
         return true;
     }
     if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {

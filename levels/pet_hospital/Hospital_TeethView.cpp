@@ -233,7 +233,7 @@ void Hospital_TeethView::closeTheMouth() {
 bool Hospital_TeethView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (answerTopBar(touchPoint)) {
+    if (pressTopBar(touchPoint)) {
         return true;
     }
     if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {

@@ -7,7 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/pet_hospital/HUDLayer.h"
@@ -150,7 +149,7 @@ void Hospital_XrayMachineView::Tap_Sound() {
 bool Hospital_XrayMachineView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (answerTopBar(touchPoint)) {
+    if (pressTopBar(touchPoint)) {
         return true;
     }
     if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {

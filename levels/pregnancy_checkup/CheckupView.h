@@ -107,7 +107,7 @@ private:
 
     // Touches.
     engine::Vec2 layerPoint(const engine::Touch* touch) const;
-    void pressTopBar();
+    bool pressTopBar();
     void closeKittenPopup();
     void resetMonitor();
     void pickTool(int n);

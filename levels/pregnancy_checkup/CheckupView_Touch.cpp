@@ -1,14 +1,10 @@
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
-#include "app/Level_screen.h"
-#include "app/LoadingScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
@@ -17,7 +13,6 @@
 #include "toolkit/ParticleSetup.h"
 #include "toolkit/SkeletonHelpers.h"
 #include "toolkit/SoundAction.h"
-#include "toolkit/TransitionRoundFade.h"
 
 using namespace engine;
 
@@ -76,7 +71,9 @@ bool CheckupView::onTouchesBegan(Touch* touch, Event*) {
         return false;
     }
     touchPoint = layerPoint(touch);
-    pressTopBar();
+    if (pressTopBar()) {
+        return true;
+    }
     if (babyPopup->getScaleX() >= 1.0f) {
         closeKittenPopup();
         return true;
@@ -92,19 +89,12 @@ bool CheckupView::onTouchesBegan(Touch* touch, Event*) {
     return true;
 }
 
-// The same touch goes on into the popup and panel tests; the scene is replaced at the end of the
-// frame.
-void CheckupView::pressTopBar() {
-    Director* director = Director::getInstance();
-    if (contains(levelButton, touchPoint)) {
-        shape::pressTopButton(this, levelButton);
-        director->replaceScene(TransitionRoundFade::create(1.5f, Level_screen::createScene()));
-    } else if (contains(nextButton, touchPoint) || contains(prevButton, touchPoint)) {
-        const bool next = contains(nextButton, touchPoint);
-        RunningLevel = next ? 12 : 10;
-        shape::pressTopButton(this, next ? nextButton : prevButton);
-        director->replaceScene(TransitionFade::create(1.0f, LoadingScene::createScene()));
-    }
+bool CheckupView::pressTopBar() {
+    return shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                              {.prevLevel = 10,
+                               .nextLevel = 12,
+                               .prevFade = shape::TopFade::kPlain,
+                               .nextFade = shape::TopFade::kPlain});
 }
 
 void CheckupView::closeKittenPopup() {

@@ -255,13 +255,11 @@ bool StomachOperation_KeyView::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    pressTopButtons();
+    if (shape::pressTopBar(this, touchPoint, {levelButton, nullptr, nextButton})) {
+        return true;
+    }
     pickTool();
     return true;
-}
-
-bool StomachOperation_KeyView::pressTopButtons() {
-    return shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, nullptr);
 }
 
 void StomachOperation_KeyView::pickTool() {

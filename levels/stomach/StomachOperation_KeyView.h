@@ -56,7 +56,6 @@ private:
     void createPictures();
     void createObject();
     void createCutPath();
-    bool pressTopButtons();
     void pickTool();
     void showToolCard(const char* picture);
     void hideToolCard();

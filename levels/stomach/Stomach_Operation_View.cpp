@@ -280,7 +280,10 @@ bool Stomach_Operation_View::onTouchesBegan(Touch* touch, Event*) {
     if (check_scale_stomach) {
         shape::setWholeDispatch(true);
     }
-    pressTopButtons();
+    // Level 1 has no previous level.
+    if (shape::pressTopBar(this, Touch_Point, {Level_Btn, nullptr, Next_Btn})) {
+        return true;
+    }
 
     auto hit = [this](const Sprite* sprite) {
         return sprite->getBoundingBox().containsPoint(Touch_Point);
@@ -305,10 +308,6 @@ bool Stomach_Operation_View::onTouchesBegan(Touch* touch, Event*) {
         pump();
     }
     return true;
-}
-
-bool Stomach_Operation_View::pressTopButtons() {
-    return shape::leaveByTopButtons(this, Touch_Point, Level_Btn, Next_Btn, nullptr);
 }
 
 void Stomach_Operation_View::pickTool(int tool) {

@@ -60,7 +60,6 @@ protected:
 
 private:
     void createTools();
-    bool pressTopButtons();
     void pickTool(int tool);
     void pickLight();
     // The cat's animation and voice line; the idle cycle comes back when the animation has run.

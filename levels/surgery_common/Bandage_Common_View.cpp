@@ -11,7 +11,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/HintAnimation.h"
 #include "toolkit/SoundAction.h"
@@ -162,14 +161,14 @@ bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage || !shape::hasAreaOnScreen(this)) {
         return false;
     }
-    pressTopButtons();
+    // The previous button is hidden and parked where there is no previous level.
+    if (shape::pressTopBar(
+            this, touchPoint,
+            {levelButton, prevButton->isVisible() ? prevButton : nullptr, nextButton})) {
+        return true;
+    }
     pickTools();
     return true;
-}
-
-void Bandage_Common_View::pressTopButtons() {
-    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton,
-                             prevButton->isVisible() ? prevButton : nullptr);
 }
 
 void Bandage_Common_View::pickTools() {

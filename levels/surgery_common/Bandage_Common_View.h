@@ -47,7 +47,6 @@ protected:
 private:
     void createTopButtons();
     void createPictures();
-    void pressTopButtons();
     void pickTools();
     void setTopButtonsVisible(bool visible);
     void showHintPicture();

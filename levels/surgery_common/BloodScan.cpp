@@ -80,11 +80,9 @@ void BloodScan::createTopButtons(bool withPrevious) {
     addChild(handHint, 100);
 }
 
-void BloodScan::pressTopButtons() {
-    if (Scene* next =
-            shape::answerTopButtons(this, touchPoint, levelButton, nextButton, prevButton)) {
-        leaveFor(next, 1.5f);
-    }
+bool BloodScan::pressTopBar() {
+    return shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                              {.withCoveredScenes = true});
 }
 
 // The examination below the scan leaves too: the stack ends holding only the new scene.

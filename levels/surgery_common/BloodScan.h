@@ -45,7 +45,7 @@ protected:
     // The level, previous (when `withPrevious`) and next buttons, and the hand on the knob.
     void createTopButtons(bool withPrevious);
     // Level, next and previous (when present) buttons, in that order.
-    void pressTopButtons();
+    bool pressTopBar();
     // Leaves for `scene` through the round fade, leaving no covered scene on the stack.
     void leaveFor(engine::Scene* scene, float fadeSeconds);
 

@@ -108,10 +108,12 @@ bool Blood_Bacteria1::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
+    if (pressTopBar()) {
+        return true;
+    }
     if (knob->getBoundingBox().containsPoint(touchPoint)) {
         grabKnob("Navigator button Drag 2.mp3");
     }
-    pressTopButtons();
     return true;
 }
 

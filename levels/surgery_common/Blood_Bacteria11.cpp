@@ -92,7 +92,9 @@ bool Blood_Bacteria11::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    pressTopButtons();
+    if (pressTopBar()) {
+        return true;
+    }
     if (knob->getBoundingBox().containsPoint(touchPoint)) {
         grabKnob("Navigator button Drag.mp3");
     }

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/Director.h"
 #include "engine/sprites/ParticleSystemQuad.h"
 #include "engine/sprites/Sprite.h"
 #include "toolkit/HintAnimation.h"
@@ -203,13 +202,11 @@ bool Cutting_common::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    pressTopButtons();
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+        return true;
+    }
     pickTool();
     return true;
-}
-
-void Cutting_common::pressTopButtons() {
-    shape::leaveByTopButtons(this, touchPoint, levelButton, nextButton, prevButton);
 }
 
 void Cutting_common::pickTool() {

@@ -55,7 +55,6 @@ private:
     void createToolsInHand();
     void setTopButtonsVisible(bool visible);
     void parkTopButtons();
-    void pressTopButtons();
     void pickTool();
     void showHintPicture();
     void hideHintPicture();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/math/Vec2.h"
+#include "tests/harness/Timeline.h"
 
 namespace engine {
 class Node;
@@ -17,50 +20,83 @@ namespace harness {
 
 class GameHarness;
 
-// The ways out of a level scene that a player has at every step: the three top buttons and the
-// back key.
-enum class TopInput { kLevel, kPrev, kNext, kBack };
+// The ways out of a level scene that a player has at every step: the top buttons (the pet
+// hospital's stations add the hub button) and the back key.
+enum class TopInput { kLevel, kPrev, kNext, kHub, kBack };
 void PrintTo(TopInput input, std::ostream* os);
-// "Level", "Prev", "Next" or "Back", for test names.
+// "Level", "Prev", "Next", "Hub" or "Back", for test names.
 std::string caseName(TopInput input);
 
-// The three buttons' points in their layer, at the row's height.
+// The buttons' points in their layer; a scene without a previous or hub button has none.
 struct TopRow {
     engine::Vec2 level;
-    engine::Vec2 prev;
+    std::optional<engine::Vec2> prev;
     engine::Vec2 next;
+    std::optional<engine::Vec2> hub;
 };
 inline TopRow topRowAt(float y) {
-    return {{60, y}, {159, y}, {720, y}};
+    return {{60, y}, engine::Vec2{159, y}, {720, y}, std::nullopt};
+}
+// The row of the scenes laid out on a layer moved to (-128, 100) and scaled 0.8.
+inline TopRow wideTopRow() {
+    constexpr float y = 950 + 2.5f * 44;
+    return {{135, y}, engine::Vec2{259, y}, {958, y}, std::nullopt};
 }
 
-// Presses `input` in `layer` (the scene runs at `level`) and checks what follows: the previous
-// and next buttons move `RunningLevel` by one before anything else, the level button and the back
-// key leave it; the loading scene (previous, next) or the level select on its first page (level,
-// back) comes in, on the frame its fade of 1.5 s (buttons) or 1.0 s (back key) ends.
-void expectLeavesBy(GameHarness& game, engine::Node* layer, const TopRow& row, TopInput input,
-                    int level);
+// From the press to the frame the scene it opens comes to run. The round fade's actions take
+// their first step in the frame after it starts; the engine's plain fade starts in its own.
+inline constexpr double kRoundFade = 1.5 + kFrame;
+inline constexpr double kPlainFade = 1.0;
+inline constexpr double kBackFade = 1.0 + kFrame;
 
-// A level scene and the way to it from launch; its top row stands at `rowY` in its layer.
+// Where each way out leads, and when.
+struct Exits {
+    double level = kRoundFade;
+    double prev = kRoundFade;
+    double next = kRoundFade;
+    // The back key and the hub button: the layer class that comes to run, and when.
+    std::string back = "Level_screen";
+    double backAfter = kBackFade;
+    double hubAfter = 0;
+};
+// The neighbours through the engine's plain fade.
+inline const Exits kPlainNeighbours{.prev = kPlainFade, .next = kPlainFade};
+
+// A level scene or layer in some state, the way to it from launch, and its top row.
 struct LevelScene {
     const char* name;
     std::function<engine::Node*(GameHarness&)> reach;
-    float rowY;
+    TopRow row;
+    Exits exits = {};
+    // The level's own step state as text (flags, counters), where its nodes do not show it.
+    std::function<std::string(engine::Node*)> state = nullptr;
 };
 void PrintTo(const LevelScene& scene, std::ostream* os);
 
-// Every scene of a level with every way out: a level's suite derives from it, runs
+// What a touch would change in the layer's nodes: each node under it, in tree order, with its
+// visibility, tag, picture and number of running actions. The top-row buttons, which the press
+// pulses, are left out.
+std::vector<std::string> nodeStates(engine::Node* layer);
+
+// Presses `input` in `layer` (the scene runs at `level`) and checks what follows. A button press
+// leaves the scene as it was (nodes and the level's state) and starts no sound but its tap; the
+// previous and next buttons move `RunningLevel` by one, the others leave it; the scene that the
+// input leads to comes in once, at its time, and no effect loops on into it.
+void expectLeavesBy(GameHarness& game, engine::Node* layer, const LevelScene& scene, TopInput input,
+                    int level);
+
+// Every scene of a level with every way out it has: a level's suite derives from it, runs
 // `expectEveryWayOut` and is instantiated with `topRowCases` and `topRowCaseName`.
 class TopRowTest : public testing::TestWithParam<std::tuple<LevelScene, TopInput>> {
 protected:
     void expectEveryWayOut(int level);
 };
 
+std::vector<std::tuple<LevelScene, TopInput>> topRowCaseList(const LevelScene* scenes,
+                                                             size_t count);
 template <size_t N>
 auto topRowCases(const LevelScene (&scenes)[N]) {
-    return testing::Combine(
-        testing::ValuesIn(scenes),
-        testing::Values(TopInput::kLevel, TopInput::kPrev, TopInput::kNext, TopInput::kBack));
+    return testing::ValuesIn(topRowCaseList(scenes, N));
 }
 std::string topRowCaseName(const testing::TestParamInfo<std::tuple<LevelScene, TopInput>>& info);
 

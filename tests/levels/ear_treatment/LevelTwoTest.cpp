@@ -395,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LevelTwoEarMachineLines,
 
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
 const harness::LevelScene kScenes[] = {
-    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); }, kTopLevel.y},
+    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
+     harness::topRowAt(kTopLevel.y)},
     {"EarCleaning",
      [](GameHarness& g) -> engine::Node* {
          if (!toExamination(g)) {
@@ -404,7 +405,7 @@ const harness::LevelScene kScenes[] = {
          toCleaning(g);
          return cleaning(g);
      },
-     kTopLevel.y},
+     harness::topRowAt(kTopLevel.y)},
 };
 
 class LevelTwoTopRow : public harness::TopRowTest {};

@@ -400,8 +400,9 @@ const harness::LevelScene kScenes[] = {
          Heart_Operation_View* exam = toExamination(g);
          return exam && waitForTouches(g) ? exam : nullptr;
      },
-     969 + 2.5f * 44},
-    {"VesselRepair", [](GameHarness& g) -> engine::Node* { return toVessel(g); }, 969},
+     harness::topRowAt(969 + 2.5f * 44)},
+    {"VesselRepair", [](GameHarness& g) -> engine::Node* { return toVessel(g); },
+     harness::topRowAt(969)},
 };
 
 class LevelThreeTopRow : public harness::TopRowTest {};

@@ -378,7 +378,7 @@ TEST_F(LiverLayer, OintmentStepEndsOnTheTenthMark) {
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
 const harness::LevelScene kScenes[] = {
     {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
-     969 + 2.5f * 44},
+     harness::topRowAt(969 + 2.5f * 44)},
     {"Liver",
      [](GameHarness& g) -> engine::Node* {
          phase4_liver_surgery* exam = toExamination(g);
@@ -387,7 +387,7 @@ const harness::LevelScene kScenes[] = {
          }
          return tissueMaskLamp(g, exam) ? incisionToLiver(g) : nullptr;
      },
-     969},
+     harness::topRowAt(969)},
 };
 
 class LevelFourTopRow : public harness::TopRowTest {};
