@@ -105,12 +105,8 @@ bool pressTopBar(Node* layer, const Vec2& point, const TopButtons& buttons,
         if (ways.stopFirst) {
             ways.stopFirst();
         }
-        pressed->runAction(
-            Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
-        setWholeDispatch(false);
-        layer->unscheduleAllCallbacks();
-        AudioEngine::getInstance()->stopAllEffects();
-        TapSound();
+        // The next scene is built before input goes off: the loading scene switches it on as it
+        // builds, and the press leaves it off until the fade is over.
         Scene* into = nullptr;
         if (pressed == buttons.level) {
             into = fadeInto(TopFade::kRound, Level_screen::createScene());
@@ -120,6 +116,12 @@ bool pressTopBar(Node* layer, const Vec2& point, const TopButtons& buttons,
             RunningLevel = neighbour != 0 ? neighbour : RunningLevel + (next ? 1 : -1);
             into = fadeInto(next ? ways.nextFade : ways.prevFade, LoadingScene::createScene());
         }
+        pressed->runAction(
+            Sequence::create(ScaleTo::create(0.5f, 0.9f), ScaleTo::create(0.5f, 1.0f), nullptr));
+        setWholeDispatch(false);
+        layer->unscheduleAllCallbacks();
+        AudioEngine::getInstance()->stopAllEffects();
+        TapSound();
         Director* director = Director::getInstance();
         if (ways.withCoveredScenes) {
             director->replaceAllScenes(into);
