@@ -215,14 +215,15 @@ void Phase5_HeartSurgery::silenceScene() {
     leaving = true;
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    std::function<void(Node*)> stopTree = [&stopTree](Node* node) {
-        node->stopAllActions();
+    // Held rather than stopped: the scene fades out as the player left it.
+    std::function<void(Node*)> holdTree = [&holdTree](Node* node) {
+        node->pause();
         node->unscheduleAllCallbacks();
         for (Node* child : node->getChildren()) {
-            stopTree(child);
+            holdTree(child);
         }
     };
-    stopTree(this);
+    holdTree(this);
     AudioEngine::getInstance()->stopAllEffects();
 }
 

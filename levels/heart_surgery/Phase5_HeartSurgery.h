@@ -153,7 +153,7 @@ private:
     void buildBody();
     void convertTouch(engine::Touch* touch);
     bool pressTopBar();
-    // Leaving: every action and timer of the scene's tree stops and its loops go quiet, so
+    // Leaving: every action and timer of the scene's tree is held and its loops go quiet, so
     // nothing queued acts on the outgoing scene.
     void silenceScene();
 

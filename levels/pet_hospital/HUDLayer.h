@@ -60,6 +60,7 @@ public:
 
     // Open to tests.
     int touchModeNow() const { return touchMode; }
+    engine::Vec2 touchPointNow() const { return touchPoint; }
     engine::Sprite* popupIconSprite() const { return popupIcon; }
 
 protected:

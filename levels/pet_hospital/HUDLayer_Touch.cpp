@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "levels/pet_hospital/HUDLayer.h"
+#include "levels/pet_hospital/HospitalScene.h"
 #include "toolkit/SoundAction.h"
 #include "toolkit/SpriteBuilders.h"
 
@@ -30,6 +31,11 @@ bool HUDLayer::catHit(const Vec2& point) const {
 }
 
 bool HUDLayer::onTouchesBegan(Touch* touch, Event*) {
+    // A touch that presses a way out of the scene holding the cat is that scene's alone.
+    if (const auto* host = dynamic_cast<const HospitalScene*>(getParent());
+        host && host->takesTouch(touch)) {
+        return false;
+    }
     touchPoint = shape::touchInNode(this, touch);
     beganPoint = touchPoint;
 

@@ -1,5 +1,7 @@
 #include "levels/pet_hospital/HospitalScene.h"
 
+#include <functional>
+
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
@@ -71,14 +73,53 @@ void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, f
     nextButton = add("Setting_Next.png", nextX);
 }
 
+bool HospitalScene::takesTouch(const Touch* touch) const {
+    if (leaving) {
+        return true;
+    }
+    const Vec2 point = shape::touchInNode(this, touch);
+    const auto on = [&point](const Sprite* button) {
+        return button && button->getBoundingBox().containsPoint(point);
+    };
+    return (topBarInPlay() && (on(levelButton) || on(nextButton) || on(prevButton))) ||
+           (on(hubButton) && hubButton->getTag() != kPressedTag);
+}
+
 bool HospitalScene::pressTopBar(const Vec2& point) {
     if (leaving) {
+        return true;
+    }
+    if (!topBarInPlay()) {
         return false;
     }
-    leaving = shape::pressTopBar(
-        this, point, {levelButton, prevButton, nextButton},
-        {.nextLevel = 7, .prevFade = shape::TopFade::kPlain, .nextFade = shape::TopFade::kPlain});
+    leaving = shape::pressTopBar(this, point, {levelButton, prevButton, nextButton},
+                                 {.nextLevel = 7,
+                                  .prevFade = shape::TopFade::kPlain,
+                                  .nextFade = shape::TopFade::kPlain,
+                                  .stopFirst = [this] { holdScene(); }});
     return leaving;
+}
+
+bool HospitalScene::pressHubButton(const Vec2& point) {
+    if (leaving) {
+        return true;
+    }
+    if (!hubButton || hubButton->getTag() == kPressedTag ||
+        !hubButton->getBoundingBox().containsPoint(point)) {
+        return false;
+    }
+    leaving = true;
+    Touch_Disable();
+    hubButton->setTag(kPressedTag);
+    holdScene();
+    TapButtonSound();
+    const float mean = DesignFactors::mean();
+    hubButton->runAction(Sequence::create(
+        ScaleTo::create(0.1f, 1.1f * mean), ScaleTo::create(0.1f, mean), CallFunc::create([] {
+            Director::getInstance()->replaceScene(Hospital_MainView::createScene());
+        }),
+        nullptr));
+    return true;
 }
 
 void HospitalScene::showButtons(bool shown) {
@@ -87,17 +128,16 @@ void HospitalScene::showButtons(bool shown) {
     }
 }
 
-void HospitalScene::pressHubButton() {
-    if (hubButton->getTag() == kPressedTag) {
-        return;
-    }
-    Touch_Disable();
-    hubButton->setTag(kPressedTag);
-    TapButtonSound();
-    const float mean = DesignFactors::mean();
-    hubButton->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f * mean),
-                                          ScaleTo::create(0.1f, mean),
-                                          CallFunc::create([this] { leaveToHub(); }), nullptr));
+void HospitalScene::holdScene() {
+    std::function<void(Node*)> hold = [this, &hold](Node* node) {
+        if (node != levelButton && node != nextButton && node != prevButton && node != hubButton) {
+            node->pause();
+        }
+        for (Node* child : node->getChildren()) {
+            hold(child);
+        }
+    };
+    hold(this);
 }
 
 void HospitalScene::backKeyToHub() {

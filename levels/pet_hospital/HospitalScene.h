@@ -6,16 +6,23 @@ namespace engine {
 class ProgressTimer;
 class Scene;
 class Sprite;
+class Touch;
 }  // namespace engine
 
 // What the hospital's hub and stations share: the top bar, the button back to the hub, the
 // back key's road to the hub and the switch of the whole input dispatch. A scene leaves once:
-// a second way out asked for later (a top-bar tap during its own timed hand-over) is refused.
+// the first way out taken is its only one, and a way out asked for later (its own timed
+// hand-over after a press) is refused.
 class HospitalScene : public ShellLayer {
 public:
     void Touch_Enable(float dt = 0);
     void Touch_Disable();
     void EnabledKeyBack(float dt = 0) { EnableKeyBack(); }
+
+    // True when the touch presses one of this scene's ways out (the top bar while it is in play,
+    // the hub button until it is pressed), or the scene is on its way out already: such a touch
+    // is the scene's alone. The cat's layer, which takes every touch first, asks it.
+    bool takesTouch(const engine::Touch* touch) const;
 
     // Open to tests.
     bool isLeaving() const { return leaving; }
@@ -38,13 +45,16 @@ protected:
     static engine::ProgressTimer* addRisingBar(engine::Sprite* frame, const char* picture);
     // The three top buttons at height `y`, at z 5 and scale `scale`.
     void addTopBar(float levelX, float prevX, float nextX, float y, float scale);
-    // Level select (round fade 1.5 s), level 7 or the previous level (fade 1.0 s); true when the
-    // touch has left. Refused while the scene is already leaving.
+    // Whether the top bar answers; a station may take it out of play.
+    virtual bool topBarInPlay() const { return true; }
+    // The two kinds of way out, each the scene's one: the top bar (level select by the round fade
+    // of 1.5 s, level 7 or the previous level by the fade of 1.0 s) and the hub button (input
+    // off, its pulse, then the hub). True when the touch has left, and also while the scene is
+    // leaving already, so that the caller's handler returns at once: a scene leaves once.
     bool pressTopBar(const engine::Vec2& point);
+    bool pressHubButton(const engine::Vec2& point);
     // The top bar and the hub button, hidden while a tool is dragged.
     void showButtons(bool shown);
-    // The hub button once: input off, its pulse, then the hub.
-    void pressHubButton();
     // Input off, this layer's actions and timers stopped, every effect stopped, then the hub.
     void backKeyToHub();
 
@@ -54,5 +64,9 @@ protected:
     engine::Sprite* hubButton = nullptr;
 
 private:
+    // A press holds the scene as it found it: nothing it had queued (a hand-over, the cat's
+    // moods, a burst's sound) acts on the way out. The buttons' own pulses go on.
+    void holdScene();
+
     bool leaving = false;
 };

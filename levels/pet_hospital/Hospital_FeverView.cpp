@@ -185,11 +185,7 @@ bool Hospital_FeverView::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 gl = Director::getInstance()->convertToGL(touch->getLocationInView());
     touchPoint = convertToNodeSpace(gl);
     germPoint = germView->convertToNodeSpace(gl);
-    if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {
-        pressHubButton();
-        return true;
-    }
-    if (germViewState == 0 && pressTopBar(touchPoint)) {
+    if (pressHubButton(touchPoint) || pressTopBar(touchPoint)) {
         return true;
     }
     if (germViewState == 1) {

@@ -74,6 +74,8 @@ protected:
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
     Hospital_FeverView() = default;
+    // Once the germ view has opened, the top bar is out of play for the rest of the station.
+    bool topBarInPlay() const override { return germViewState == 0; }
 
 private:
     static const char* toolHint(int tool);

@@ -132,11 +132,7 @@ void Hospital_TailView::buildTail() {
 
 bool Hospital_TailView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
-    if (pressTopBar(touchPoint)) {
-        return true;
-    }
-    if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {
-        pressHubButton();
+    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
         return true;
     }
     for (int i = kTweezers; i <= kLastBandage; ++i) {

@@ -149,12 +149,10 @@ void Hospital_XrayMachineView::Tap_Sound() {
 bool Hospital_XrayMachineView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (pressTopBar(touchPoint)) {
+    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
         return true;
     }
-    if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {
-        pressHubButton();
-    } else if (film->getBoundingBox().containsPoint(touchPoint)) {
+    if (film->getBoundingBox().containsPoint(touchPoint)) {
         tapFilm();
     } else if (machineSwitch->getBoundingBox().containsPoint(touchPoint) &&
                film->getOpacity() == kFilmOut) {

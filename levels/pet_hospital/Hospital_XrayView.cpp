@@ -123,11 +123,7 @@ Sprite* Hospital_XrayView::bone(int row) const {
 bool Hospital_XrayView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (pressTopBar(touchPoint)) {
-        return true;
-    }
-    if (hubButton->getBoundingBox().containsPoint(touchPoint) && hubButton->getTag() != 10) {
-        pressHubButton();
+    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
         return true;
     }
     if (xraySwitch->getBoundingBox().containsPoint(touchPoint) &&

@@ -1,3 +1,5 @@
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "app/Level_screen.h"
 #include "app/LoadingScene.h"
 #include "engine/scene/Director.h"
+#include "tests/harness/TopRow.h"
 #include "tests/levels/heart_surgery/LevelFiveRoad.h"
 #include "toolkit/EXZoomController1.h"
 #include "toolkit/TransitionRoundFade.h"
@@ -290,5 +293,133 @@ TEST(LevelFivePickerOpen, OnlyTheTopButtonsAndTheClosingTestAnswer) {
     EXPECT_NE(shellroad::waitFor<Level_screen>(game, 3), nullptr);
     EXPECT_EQ(RunningLevel, 5);
 }
+
+}  // namespace
+
+namespace {
+
+// The scene's own step state, which its nodes do not all show.
+std::string surgeryState(engine::Node* layer) {
+    const auto* s = static_cast<Phase5_HeartSurgery*>(layer);
+    return "tool " + std::to_string(s->getToolInHand()) + ", step " +
+           std::to_string(s->getCurrentStep()) + ", picker " + std::to_string(s->getPickerOpen()) +
+           ", designs " + std::to_string(s->getInjectionDesign()) + "/" +
+           std::to_string(s->getCutterDesign()) + ", opening " +
+           std::to_string(s->getConnecterCount()) + ", cuts " + std::to_string(s->getCutCount()) +
+           ", wire popup " + std::to_string(wire_pop);
+}
+
+// The layout of `step`, every step before it played, then `then` played on it; null unless input
+// is on again and the scene is `ready`.
+using Ready = std::function<bool(const Phase5_HeartSurgery&)>;
+std::function<engine::Node*(GameHarness&)> atStep(
+    int step, std::function<void(GameHarness&)> then = nullptr,
+    Ready ready = [](const Phase5_HeartSurgery& s) {
+        return s.getToolInHand() == Phase5_HeartSurgery::kNothing;
+    }) {
+    return [=](GameHarness& g) -> engine::Node* {
+        Phase5_HeartSurgery* surgery = toStep(g, step);
+        if (!surgery) {
+            return nullptr;
+        }
+        if (then) {
+            then(g);
+            g.advance(0.6);
+        }
+        return waitForInput(g) && ready(*surgery) ? surgery : nullptr;
+    };
+}
+
+Ready holding(int hand) {
+    return [hand](const Phase5_HeartSurgery& s) { return s.getToolInHand() == hand; };
+}
+
+Ready pickerUp(int picker) {
+    return [picker](const Phase5_HeartSurgery& s) { return s.getPickerOpen() == picker; };
+}
+
+// The syringe picker closed by OK: the syringe waits on the arm for its tap.
+void syringeToArmAndOk(GameHarness& game) {
+    syringeToArm(game);
+    game.advance(0.6);
+    game.tap(pickerItem(game, 40));
+}
+
+harness::LevelScene at(const char* name, std::function<engine::Node*(GameHarness&)> reach) {
+    return {name, std::move(reach), harness::topRowAt(kTopRow), {}, surgeryState};
+}
+
+// While a picker is up every touch above its panel closes it, the top row's included.
+const harness::LevelScene kScenes[] = {
+    at("Injection", atStep(1)),
+    at("SyringePicker", atStep(1, syringeToArm, pickerUp(1))),
+    at("SyringeOnArm", atStep(1, syringeToArmAndOk, holding(Phase5_HeartSurgery::kSyringeOnArm))),
+    at("Marker", atStep(4)),
+    at("CutterPicker", atStep(5, cutterToLine, pickerUp(2))),
+    at("OpeningTaps", atStep(6, placeConnector, holding(Phase5_HeartSurgery::kOpeningTaps))),
+    at("CuttingTaps", atStep(7, placeScissors, holding(Phase5_HeartSurgery::kCuttingTaps))),
+    at("OldHeart", atStep(8, nullptr, holding(Phase5_HeartSurgery::kOldHeartWaiting))),
+    at("NewHeart", atStep(9)),
+    at("ClosingTaps", atStep(11, nullptr, holding(Phase5_HeartSurgery::kClosingTaps))),
+    at("GelCotton", atStep(14)),
+};
+
+class LevelFiveTopRow : public harness::TopRowTest {};
+
+TEST_P(LevelFiveTopRow, LeavesAsThePlayerAsked) {
+    expectEveryWayOut(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelFiveTopRow, harness::topRowCases(kScenes),
+                         harness::topRowCaseName);
+
+}  // namespace
+
+namespace {
+
+class LevelFiveBarUnderThePopup : public testing::TestWithParam<Leave> {};
+
+// The wire popup covers the top row: a tap on a button is the popup's, which takes it for no
+// wire end and no close button, so nothing at all happens, and step 9 goes on.
+TEST_P(LevelFiveBarUnderThePopup, APressDoesNothing) {
+    GameHarness game;
+    SceneSequence sequence(game);
+    ASSERT_NE(toWirePopup(game), nullptr);
+    Phase5_HeartSurgery* surgery = game.find<Phase5_HeartSurgery>();
+    const std::vector<std::string> nodesBefore = harness::nodeStates(surgery);
+    const std::string stateBefore = surgeryState(surgery);
+    const size_t scenesBefore = sequence.scenes().size();
+    const size_t soundsBefore = game.soundsPlayed().size();
+
+    leave(game, layersOf(game), GetParam());
+    EXPECT_EQ(harness::nodeStates(surgery), nodesBefore);
+    EXPECT_EQ(surgeryState(surgery), stateBefore);
+    game.advance(2.0);
+    EXPECT_EQ(sequence.scenes().size(), scenesBefore);
+    EXPECT_EQ(soundsSince(game, soundsBefore), std::vector<std::string>{});
+    EXPECT_EQ(RunningLevel, 5);
+    EXPECT_TRUE(wire_pop);
+    EXPECT_NE(popupOf(game), nullptr);
+    // The popup still takes its wires.
+    joinWires(game);
+    game.advance(1.1);
+    EXPECT_EQ(popupOf(game), nullptr);
+    EXPECT_EQ(surgery->getCurrentStep(), 10);
+}
+
+constexpr const char* kButtonNames[] = {"Level", "Next", "Prev"};
+
+void PrintTo(Leave way, std::ostream* os) {
+    *os << kButtonNames[static_cast<int>(way)];
+}
+
+std::string buttonName(const testing::TestParamInfo<Leave>& info) {
+    return kButtonNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LevelFiveBarUnderThePopup,
+                         testing::Values(Leave::kLevelButton, Leave::kNextButton,
+                                         Leave::kPrevButton),
+                         buttonName);
 
 }  // namespace

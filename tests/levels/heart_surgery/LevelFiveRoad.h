@@ -100,13 +100,19 @@ inline void rub(GameHarness& game, Vec2 grab, Vec2 point, int count) {
     game.touchUp(point);
 }
 
-// Step 1: the syringe onto the arm, the picker's design `design` and OK, then the injection tap.
-inline void giveInjection(GameHarness& game, int design) {
+// Step 1's first half: the syringe onto the arm opens the syringe picker.
+inline void syringeToArm(GameHarness& game) {
     Layers l = layersOf(game);
     game.touchDown(l.inScene(420, 280));
     game.advance(0.6);
     game.touchMove(l.inBody(600, 760));
     game.touchUp(l.inBody(600, 760));
+}
+
+// Step 1: the syringe onto the arm, the picker's design `design` and OK, then the injection tap.
+inline void giveInjection(GameHarness& game, int design) {
+    Layers l = layersOf(game);
+    syringeToArm(game);
     game.advance(0.6);
     if (design != 1) {
         game.tap(pickerItem(game, design));
@@ -349,6 +355,16 @@ inline Phase5_HeartSurgery* toStep(GameHarness& game, Phase5_HeartSurgery* surge
 // From launch to the layout of `step` (1 to 15), every step before it played.
 inline Phase5_HeartSurgery* toStep(GameHarness& game, int step) {
     return toStep(game, toSurgery(game), step);
+}
+
+// Step 9 played up to the wire popup, once it takes touches (1 s after the drop).
+inline Phase5_SubView* toWirePopup(GameHarness& game) {
+    if (!toStep(game, 9)) {
+        return nullptr;
+    }
+    newHeartIn(game);
+    game.advance(1.1);
+    return popupOf(game);
 }
 
 }  // namespace levelfive

@@ -134,6 +134,18 @@ inline bool waitForPanel(GameHarness& game, Hospital_MainView* hub) {
         [&] { return hub->panel()->getNumberOfRunningActions() == 0 && inputOn(); }, 8);
 }
 
+// The station the hub has just opened, once it runs.
+inline HospitalScene* waitForStation(GameHarness& game, const Hospital_MainView* hub) {
+    HospitalScene* station = nullptr;
+    game.waitUntil(
+        [&] {
+            station = game.find<HospitalScene>();
+            return station && station != hub && harness::runningSceneClass() != "Hospital_MainView";
+        },
+        2);
+    return station != hub ? station : nullptr;
+}
+
 // The station icon's centre on screen.
 inline Vec2 iconOnScreen(Hospital_MainView* hub, int station) {
     return hub->panel()->convertToWorldSpace(hub->icon(station)->getPosition());
@@ -141,6 +153,40 @@ inline Vec2 iconOnScreen(Hospital_MainView* hub, int station) {
 
 inline void tapIcon(GameHarness& game, Hospital_MainView* hub, int station) {
     tap(game, iconOnScreen(hub, station));
+}
+
+// From launch to the first hub that asks for `station` (1 teeth, 2 x-ray, 3 tail, 4 fever), its
+// panel in: each station an earlier hub asks for is opened and left at once by its hub button.
+inline Hospital_MainView* toHubAsking(GameHarness& game, int station) {
+    Hospital_MainView* hub = toHub(game);
+    for (int visits = 0; hub && waitForPanel(game, hub); ++visits) {
+        if (Which_Hospital_Popup == station) {
+            return hub;
+        }
+        if (visits == 12) {
+            break;
+        }
+        tapIcon(game, hub, Which_Hospital_Popup);
+        HospitalScene* other = waitForStation(game, hub);
+        if (!other) {
+            break;
+        }
+        tap(game, onScreen(other, other->hubButtonSprite()->getPosition()));
+        // The old hub is gone: the new one may take its place in memory.
+        hub = waitForHub(game, nullptr);
+    }
+    return nullptr;
+}
+
+// From launch to the station's first scene, opened by its icon on the hub that asks for it.
+template <class T>
+T* toStation(GameHarness& game, int station) {
+    Hospital_MainView* hub = toHubAsking(game, station);
+    if (!hub) {
+        return nullptr;
+    }
+    tapIcon(game, hub, station);
+    return shellroad::waitFor<T>(game, 2);
 }
 
 // A finger put down on one layer point, taken through the others one move each, and lifted at
@@ -201,6 +247,17 @@ inline void rub(GameHarness& game, Hospital_TailView* view, int k, int moves) {
 
 // A wound goes from 255 to 9 in 123 moves and to 0 on the next.
 inline constexpr int kMovesPerWound = 124;
+
+// Every piece out, every wound clean, then the first bandage onto the tail.
+inline void dress(GameHarness& game, Hospital_TailView* view) {
+    pullPieces(game, view);
+    for (int k = 1; k <= Hospital_TailView::kWounds; ++k) {
+        rub(game, view, k, kMovesPerWound);
+    }
+    // The bandages come in with the panel change, 1.2 s after the last wound.
+    game.advance(1.3);
+    strokeIn(game, view, {view->tool(Hospital_TailView::kFirstBandage)->getPosition(), {400, 600}});
+}
 
 }  // namespace tail
 
@@ -456,14 +513,7 @@ inline Hospital_MainView* playAskedStation(GameHarness& game, Hospital_MainView*
                 return nullptr;
             }
             game.advance(0.8);
-            tail::pullPieces(game, view);
-            for (int k = 1; k <= Hospital_TailView::kWounds; ++k) {
-                tail::rub(game, view, k, tail::kMovesPerWound);
-            }
-            // The bandages come in with the panel change, 1.2 s after the last wound.
-            game.advance(1.3);
-            strokeIn(game, view,
-                     {view->tool(Hospital_TailView::kFirstBandage)->getPosition(), {400, 600}});
+            tail::dress(game, view);
             break;
         }
         default: {
