@@ -225,3 +225,14 @@ void Phase9EyeSurgery::ViewComplete(float) {
                                }),
                                nullptr));
 }
+
+std::string Phase9EyeSurgery::stepState() const {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "tool %d of %d, zoom %d, drawing %d, bottle %d, eye %d, drops %d, cut %d, "
+                  "gel %d, dot %d, pass %d, progress %.3f, complete %d",
+                  currentTool, shownToolCount, isZoomOpened ? 1 : 0, isMarkerDrawing,
+                  dropBottlePhase, dropEyeIndex, dropTapCount, cutPointIndex, isGelApplied ? 1 : 0,
+                  markCount, isProbePassDone ? 1 : 0, progressScale, isViewComplete ? 1 : 0);
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/input/EventKeyboard.h"
 #include "engine/math/Vec2.h"
@@ -104,6 +105,8 @@ public:
     int nextCut() const { return cutPointIndex; }
     int bottlePhase() const { return dropBottlePhase; }
     int eyeInTreatment() const { return dropEyeIndex; }
+    // The step counters and flags, which the nodes do not show, as text.
+    std::string stepState() const;
 
 protected:
     template <class T, class... Args>

@@ -222,3 +222,16 @@ bool EyeSceneLayer::meets(Node* a, Node* b) {
 bool EyeSceneLayer::pickable(Sprite* tool) {
     return tool && tool->getOpacity() == 255;
 }
+
+std::string EyeSceneLayer::flagText(std::initializer_list<bool> flags) {
+    std::string text;
+    for (bool flag : flags) {
+        text += flag ? '1' : '0';
+    }
+    return text;
+}
+
+std::string EyeSceneLayer::stepState() const {
+    return "hint " + std::to_string(Hint_Index) + ", slice " + std::to_string(Sound_Playing) +
+           ", sound " + std::to_string(Sound_Id);
+}

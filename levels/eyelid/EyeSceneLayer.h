@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     engine::Sprite* handHint() const { return Hand_Hint; }
     HintAnimation* hints() const { return Hint_Layer; }
     engine::Sprite* levelButton() const { return Level_Button; }
+    // The step flags and counters, which the nodes do not show, as text.
+    virtual std::string stepState() const;
 
 protected:
     // The engine layer's initialiser, the tall-layout offset and the analytics report.
@@ -82,6 +85,8 @@ protected:
     bool on(engine::Sprite* sprite) const;
     static bool meets(engine::Node* a, engine::Node* b);
     static bool pickable(engine::Sprite* tool);
+    // "0" or "1" for each flag, in order.
+    static std::string flagText(std::initializer_list<bool> flags);
 
     engine::Vec2 Touch_Location;
     engine::Sprite* Level_Button = nullptr;

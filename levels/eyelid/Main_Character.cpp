@@ -1,5 +1,7 @@
 #include "levels/eyelid/Main_Character.h"
 
+#include <cstdio>
+
 #include "app/DesignFactors.h"
 #include "app/GoogleAnalytics.h"
 #include "app/LevelGlobals.h"
@@ -108,6 +110,9 @@ void Main_Character::Breathing(float) {
 }
 
 bool Main_Character::onTouchesBegan(Touch* touch, Event*) {
+    if (Top_Bar && Top_Bar(touch)) {
+        return false;
+    }
     Touch_Location = shape::touchInNode(this, touch);
     Clock_Count = 0;
     unschedule(schedule_selector(Main_Character::Clock));
@@ -242,4 +247,15 @@ void Main_Character::Sad_Expression(float) {
     Eye_Ball->stopAllActions();
     Eye_Ball->setScale(DesignFactors::mean());
     Eye_Ball->setPosition(Points[kEyeBallHome] - Vec2(0, 5));
+}
+
+std::string Main_Character::stepState() const {
+    const Vec2 eyes = Eye_Ball ? Eye_Ball->getPosition() : Vec2::ZERO;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "eyes at (%.3f, %.3f), animate %d, asleep %d, clock %d (%d), glances %d", eyes.x,
+                  eyes.y, Can_Animate ? 1 : 0, Sleeping_Flag ? 1 : 0, Clock_Count,
+                  isScheduled(schedule_selector(Main_Character::Clock)) ? 1 : 0,
+                  isScheduled(schedule_selector(Main_Character::Idle_Expression)) ? 1 : 0);
+    return text;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -25,6 +28,12 @@ public:
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
 
+    // The host's top bar. The face is in front of the host, so it gets every touch first: a
+    // touch that presses a button is the host's alone, and the face lets it be.
+    void setTopBar(std::function<bool(engine::Touch*)> pressTopBar) {
+        Top_Bar = std::move(pressTopBar);
+    }
+
     void Sleeping_Expression();
     void close_eyes();
     void eyes_open();
@@ -37,6 +46,8 @@ public:
     engine::Sprite* openLashes() const { return Eye_Lash; }
     engine::Sprite* closedLids() const { return Eye_Closed; }
     bool isSleeping() const { return Sleeping_Flag; }
+    // Its moods and clocks, which the nodes do not show, as text.
+    std::string stepState() const;
 
     static constexpr int kEyeBallHome = 8;
 
@@ -69,4 +80,5 @@ private:
     engine::Sprite* Face_Sprite = nullptr;
     // Entry 8 is the eyeball's rest; 20 to 22 the start of the three sub-layers, never set.
     std::array<engine::Vec2, 24> Points{};
+    std::function<bool(engine::Touch*)> Top_Bar;
 };

@@ -112,3 +112,14 @@ void phase1Eye_view2::buildStepNodes() {
 void phase1Eye_view2::CreateHint() {
     CreateHintPictures("phase1_view2_hint%d.png", 5, shape::design(695, 850), 1.0f);
 }
+
+std::string phase1Eye_view2::stepState() const {
+    return EyeSceneLayer::stepState() + ", flags " +
+           flagText({Cotton_Selected, Laser_Selected, Cream_Selected, Scissors_Selected,
+                     Lash_Selected, Scissors_Used, Laser_Started, Cream_Started, Cream_Applied}) +
+           ", said " +
+           flagText(
+               {Said_Antiseptic, Said_Laser, Said_Cream, Said_Cut, Said_Mascara, Said_Beautiful}) +
+           ", laser reached " + std::to_string(Laser_Last_Point.x) + ", cream reached " +
+           std::to_string(Cream_Last_Point.x);
+}

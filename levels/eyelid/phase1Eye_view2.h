@@ -38,6 +38,7 @@ public:
     engine::ProgressTimer* laserLine() const { return Laser_Line; }
     engine::ProgressTimer* creamLine() const { return Cream_Line; }
     welldone* popup() const { return Complete_Popup; }
+    std::string stepState() const override;
 
 protected:
     template <class T, class... Args>

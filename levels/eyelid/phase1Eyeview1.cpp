@@ -39,6 +39,8 @@ bool phase1Eyeview1::init() {
     if (Character_Layer) {
         Character_Layer->setPosition(Vec2::ZERO);
         addChild(Character_Layer, 1);
+        Character_Layer->setTopBar(
+            [this](Touch* touch) { return pressTopBar(shape::touchInNode(this, touch)); });
     }
     Hint_Layer = HintAnimation::create();
     addChild(Hint_Layer, 100);
@@ -127,4 +129,13 @@ Vec2 phase1Eyeview1::towelHome() {
 void phase1Eyeview1::zoom_level(float) {
     Director::getInstance()->replaceScene(
         TransitionCrossFade::create(0.5f, phase1Eye_view2::scene()));
+}
+
+std::string phase1Eyeview1::stepState() const {
+    return EyeSceneLayer::stepState() + ", flags " +
+           flagText({Tissue_Selected, Syringe_Selected, Pencil_Selected, Towel_Selected,
+                     Syringe_On_Eye, Towel_Placed, Light_Selected, Pencil_Taken, Light_Enabled,
+                     Pencil_Active, Towel_Finished, Pencil_Finished}) +
+           ", said " + flagText({Said_Clean, Said_Painful, Said_Mark, Said_Cloth, Said_Light}) +
+           ", pencil reached " + std::to_string(Pencil_Last_Point.x);
 }

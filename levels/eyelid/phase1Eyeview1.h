@@ -39,6 +39,7 @@ public:
     engine::Sprite* tissueInHand() const { return Tissue_Big; }
     engine::ProgressTimer* pencilLine() const { return Pencil_Line; }
     bool towelPlaced() const { return Towel_Placed; }
+    std::string stepState() const override;
 
 protected:
     template <class T, class... Args>

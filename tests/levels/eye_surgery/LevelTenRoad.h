@@ -238,18 +238,28 @@ inline void rotatorAndProbes(GameHarness& game, Eye* eye) {
     game.advance(1.3);
 }
 
+// The knife's cuts from the one given to the fourth, each 1.2 s after the one before.
+inline void cutsFrom(GameHarness& game, Eye* eye, int first) {
+    for (int cut = first; cut <= 4; ++cut) {
+        tap(game, eye, kCutMarks[cut]);
+        game.advance(1.2);
+    }
+}
+
+// The lens injector dropped in the eye, its step over; the gel tap is next.
+inline void dropLens(GameHarness& game, Eye* eye) {
+    dragTool(game, eye, kLensDrop);
+    game.advance(3.3);
+}
+
 // Knife and its four cuts, the lens injector and the gel tap that closes the zoomed view; the
 // drop bottle is next.
 inline void knifeToLens(GameHarness& game, Eye* eye) {
     dragTool(game, eye, kKnifeDrop);
     game.advance(1.8);
-    for (int cut = 1; cut <= 4; ++cut) {
-        tap(game, eye, kCutMarks[cut]);
-        game.advance(1.2);
-    }
+    cutsFrom(game, eye, 1);
     game.advance(1.8);
-    dragTool(game, eye, kLensDrop);
-    game.advance(3.3);
+    dropLens(game, eye);
     tap(game, eye, kGelRing);
     game.advance(2.7);
 }
