@@ -166,7 +166,11 @@ void expectLeavesBy(GameHarness& game, engine::Node* layer, const LevelScene& sc
     EXPECT_EQ(sceneChanges, 1) << "one press, one scene change";
     EXPECT_EQ(RunningLevel, levelAfter);
     if (opened == "Level_screen") {
-        EXPECT_FALSE(lvl_next[1] || lvl_next[2] || lvl_next[3]) << "the level select's first page";
+        // It opens on the page of the level just played, four tiles a page.
+        const int page = (level + 3) / 4;
+        EXPECT_EQ(lvl_next[1], page == 2) << "the level select's page";
+        EXPECT_EQ(lvl_next[2], page == 3) << "the level select's page";
+        EXPECT_EQ(lvl_next[3], page == 4) << "the level select's page";
     }
 
     if (button) {
