@@ -379,6 +379,15 @@ void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec
     game.drag(onSecond(scene, from), onSecond(scene, to), 0.3);
 }
 
+double tapConfirm(GameHarness& game, Playarea2* scene) {
+    engine::MenuItemImage* confirm = scene->castBoard()->confirm();
+    const Vec2 at = confirm->getParent()->convertToWorldSpace(confirm->getPosition());
+    game.touchDown(at);
+    const double pressed = game.now();
+    game.touchUp(at);
+    return pressed;
+}
+
 bool cutCast(GameHarness& game, Playarea2* scene) {
     engine::MenuItemImage* scissor = scene->castBoard()->scissor();
     const Vec2 start = scissor->getParent()->convertToWorldSpace(scissor->getPosition());

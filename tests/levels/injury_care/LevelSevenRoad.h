@@ -98,6 +98,8 @@ bool openBoard(GameHarness& game, Playarea2* scene);
 // A bottle press, then a stroke across the cast.
 void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec2 to);
 void pressBoardButton(GameHarness& game, engine::MenuItemImage* button);
+// A tap on the confirm button; the time its touch came down.
+double tapConfirm(GameHarness& game, Playarea2* scene);
 // The scissor pressed and dragged over the cast until it is cut away.
 bool cutCast(GameHarness& game, Playarea2* scene);
 
