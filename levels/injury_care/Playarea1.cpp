@@ -120,7 +120,7 @@ void Playarea1::leaveBy(Sprite* pressed) {
         I5_Height = 44;
     }
     if (pressed == levelButton) {
-        unscheduleAllCallbacks();
+        stopSteps();
         TapEffect(levelButton);
         Tap_Sound();
         Level_screen::open(1.5f);
@@ -129,16 +129,14 @@ void Playarea1::leaveBy(Sprite* pressed) {
     if (pressed == prevButton) {
         RunningLevel = 6;
         unscheduleUpdate();
-        unscheduleAllCallbacks();
-        stopAllActions();
+        stopSteps();
         Tap_Sound();
     } else {
         RunningLevel = 8;
         whichLevel += 1;
         AudioEngine::getInstance()->stopAllEffects();
         unscheduleUpdate();
-        unscheduleAllCallbacks();
-        stopAllActions();
+        stopSteps();
         AudioEngine::getInstance()->playEffect("tap button.mp3");
     }
     pulse(pressed);
@@ -158,8 +156,16 @@ void Playarea1::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     }
     log("in keybackclicked");
     leaving = true;
+    stopSteps();
     AudioEngine::getInstance()->stopAllEffects();
     Level_screen::open(1.0f);
+}
+
+// The fade out keeps the scene running, so a step still due (the x-ray's end with its finish
+// effect, the band-aid's count and the hand-over it brings) would sound or replace the scene.
+void Playarea1::stopSteps() {
+    unscheduleAllCallbacks();
+    stopAllActions();
 }
 
 void Playarea1::show_ui() {

@@ -115,6 +115,7 @@ private:
     // Touch parts.
     bool pressTopBar();
     void leaveBy(engine::Sprite* pressed);
+    void stopSteps();
     void touchShowerAndTowel();
     void moveShower();
     void moveTowel();

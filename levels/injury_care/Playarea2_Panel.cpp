@@ -29,8 +29,8 @@ void Playarea2::Item_selecton(Ref* sender) {
         creamTube->runAction(injury::toolSquash());
         creamTube->setPosition(134, 153);
     }
-    // The cast waits for the cream, so a cast laid first cannot leave the cream undone.
-    if (tag == 5012 && var_CB_cream == 2) {
+    // The cast comes whatever the cream's state; laid first, it leaves the cream undone.
+    if (tag == 5012) {
         Sprite* castOnLeg = board->castOnLegSprite();
         castOnLeg->setTexture(CastDecoratingBoard::castPicture(select_finger));
         castOnLeg->setFlippedY(false);

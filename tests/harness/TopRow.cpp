@@ -78,7 +78,7 @@ void collectStates(const engine::Node* node, const std::string& path,
 std::optional<engine::Vec2> pointOf(const TopRow& row, TopInput input) {
     switch (input) {
         case TopInput::kLevel:
-            return row.level;
+            return row.hasLevel ? std::optional(row.level) : std::nullopt;
         case TopInput::kPrev:
             return row.prev;
         case TopInput::kNext:

@@ -33,6 +33,8 @@ struct TopRow {
     std::optional<engine::Vec2> prev;
     engine::Vec2 next;
     std::optional<engine::Vec2> hub;
+    // False for a scene whose row has no level button.
+    bool hasLevel = true;
 };
 inline TopRow topRowAt(float y) {
     return {{60, y}, engine::Vec2{159, y}, {720, y}, std::nullopt};

@@ -451,13 +451,27 @@ TEST_F(SecondScene, PreviousButtonLeadsToLevelSixOnce) {
     EXPECT_EQ(harness::countOf(sequence.scenes(), "LoadingScene"), 1);
 }
 
-// The cast waits for the cream, so the cream step can never be left undone.
-TEST_F(SecondScene, TheCastWaitsForTheCream) {
-    EXPECT_FALSE(placeCast(game, scene));
-    EXPECT_EQ(var_CB_plaster, 0);
+// The cast comes before the cream too. Once it is on, a tap on either tool button only
+// disables both, without a sound, so the cream step is left undone for good.
+TEST_F(SecondScene, TheCastMayComeFirstAndThenBothToolsAreRefused) {
+    ASSERT_TRUE(placeCast(game, scene));
+    EXPECT_EQ(var_CB_cream, 0);
     game.advance(0.5);
-    ASSERT_TRUE(creamAndCotton(game, scene));
-    EXPECT_TRUE(placeCast(game, scene));
+    // Placing disabled the cast button; the cream button still takes taps.
+    EXPECT_FALSE(scene->castButton()->isEnabled());
+    EXPECT_TRUE(scene->creamButton()->isEnabled());
+    const int clicks = harness::countOf(game.soundsPlayed(), "button_pressed.mp3");
+    engine::MenuItemImage* cream = scene->creamButton();
+    game.tap(cream->getParent()->convertToWorldSpace(cream->getPosition()));
+    EXPECT_EQ(harness::countOf(game.soundsPlayed(), "button_pressed.mp3"), clicks);
+    for (MenuItemImage* tool : {scene->creamButton(), scene->castButton()}) {
+        EXPECT_FALSE(tool->isEnabled());
+    }
+    EXPECT_FALSE(snapCreamTube(game, scene));
+    EXPECT_EQ(spritesWith(game, "cream_pest.png").front()->getPosition(), injury::kP);
+    game.advance(1.0);
+    EXPECT_EQ(var_CB_cream, 0);
+    EXPECT_EQ(var_CB_plaster, 1);
 }
 
 // The balloon bonus and the confirm both end the level, but the popup comes once.

@@ -15,8 +15,6 @@ constexpr Vec2 kInjectionTarget[5] = {{}, {321, 786}, {296, 845}, {160, 798}, {2
 constexpr Vec2 kPusTarget[5] = {{}, {587, 605}, {471, 705}, {436, 749}, {319, 647}};
 constexpr Vec2 kAntisepticTarget[5] = {{}, {535, 439}, {379, 507}, {448, 503}, {387, 458}};
 constexpr Vec2 kXrayCorner[5] = {{}, {567, 587}, {440, 720}, {392, 704}, {305, 613}};
-// A quiet spot where a tap reaches no tool, case art or button.
-constexpr Vec2 kQuiet{740, 640};
 
 bool isSceneChild(const Sprite* sprite, const engine::Node* scene) {
     return sprite->getParent() == scene;
@@ -60,7 +58,7 @@ Vec2 onLeg(Playarea1* scene, Vec2 legPoint) {
     return scene->leg()->convertToWorldSpace(legPoint);
 }
 
-bool washAndWipe(GameHarness& game, Playarea1* scene) {
+bool wash(GameHarness& game) {
     // The shower drops in 0.7 s after the scene opens and lands 0.5 s later.
     game.advance(1.3);
     game.touchDown(Vec2(374, 900));
@@ -70,6 +68,10 @@ bool washAndWipe(GameHarness& game, Playarea1* scene) {
     game.touchUp(Vec2(374, 820));
     // The towel slides in over 0.5 + 1.0 s.
     game.advance(1.6);
+    return spritesWith(game, "view1_leg_clay.png").front()->getOpacity() == 0;
+}
+
+bool wipeDrops(GameHarness& game) {
     game.touchDown(Vec2(600, 284));
     for (int move = 0; move < 400 && var_CB_injection == 0; ++move) {
         std::vector<Sprite*> drops = spritesWith(game, "view1_water_drop.png");
@@ -81,6 +83,12 @@ bool washAndWipe(GameHarness& game, Playarea1* scene) {
         game.touchMove((*next)->getPosition());
     }
     game.touchUp(Vec2(600, 284));
+    return select_finger == 10 * var_common;
+}
+
+bool washAndWipe(GameHarness& game, Playarea1* scene) {
+    wash(game);
+    wipeDrops(game);
     // The first page comes 1.0 s after the zoom and slides for up to 0.55 s.
     game.advance(1.7);
     return select_finger == 10 * var_common && scene->kitButton(Playarea1::kInjection)->isVisible();
@@ -141,19 +149,26 @@ bool dryer(GameHarness& game, Playarea1* scene) {
     return game.waitUntil([] { return var_CB_drayer == 1; }, 0.5);
 }
 
+bool lockGermPincher(GameHarness& game, Playarea1* scene) {
+    std::vector<Sprite*> blasts = spritesWith(game, "germs_blast_1.png");
+    auto live = std::find_if(blasts.begin(), blasts.end(), [](Sprite* blast) {
+        return blast->getPositionX() < 1000 && !blast->isVisible();
+    });
+    if (live == blasts.end()) {
+        return false;
+    }
+    const Vec2 finger = (*live)->getPosition() + Vec2(10, 140);
+    game.touchDown(kitButtonAt(scene, Playarea1::kGermPincher));
+    game.touchMove(finger);
+    game.touchUp(finger);
+    return true;
+}
+
 bool germPincher(GameHarness& game, Playarea1* scene, int germs) {
     for (int germ = 1; germ <= germs; ++germ) {
-        std::vector<Sprite*> blasts = spritesWith(game, "germs_blast_1.png");
-        auto live = std::find_if(blasts.begin(), blasts.end(), [](Sprite* blast) {
-            return blast->getPositionX() < 1000 && !blast->isVisible();
-        });
-        if (live == blasts.end()) {
+        if (!lockGermPincher(game, scene)) {
             return false;
         }
-        const Vec2 finger = (*live)->getPosition() + Vec2(10, 140);
-        game.touchDown(kitButtonAt(scene, Playarea1::kGermPincher));
-        game.touchMove(finger);
-        game.touchUp(finger);
         game.tap(kQuiet);
         waitKitLock(game);
     }
@@ -204,12 +219,16 @@ bool ice(GameHarness& game, Playarea1* scene) {
     return game.waitUntil([] { return var_CB_ice == 1; }, 0.5);
 }
 
-bool xray(GameHarness& game, Playarea1* scene) {
+void snapXray(GameHarness& game, Playarea1* scene) {
     const Vec2 finger = kXrayCorner[var_common] + Vec2(35, 35);
     game.touchDown(kitButtonAt(scene, Playarea1::kXray));
     game.touchMove(finger - Vec2(60, 60));
     game.touchMove(finger);
     game.touchUp(finger);
+}
+
+bool xray(GameHarness& game, Playarea1* scene) {
+    snapXray(game, scene);
     game.tap(kQuiet);
     return game.waitUntil([] { return var_CB_xray == 1; }, 1.2);
 }
@@ -282,6 +301,17 @@ bool treatUpToPicker(GameHarness& game, Playarea1* scene) {
            step(antiseptic(game, scene), "antiseptic") && layBandAid(game, scene);
 }
 
+Playarea2* toSecondScene(GameHarness& game) {
+    Playarea1* first = toFirstScene(game);
+    if (!first || !washAndWipe(game, first) || !treatUpToPicker(game, first) ||
+        !pullShards(game, first) || !binBlueGerms(game, first)) {
+        return nullptr;
+    }
+    engine::MenuItemImage* close = bend_phase1->closeButton();
+    game.tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+    return shellroad::waitFor<Playarea2>(game, 1.0);
+}
+
 Vec2 onSecond(Playarea2* scene, Vec2 layerPoint) {
     return scene->convertToWorldSpace(layerPoint);
 }
@@ -290,7 +320,7 @@ Vec2 onSecondLeg(Playarea2* scene, Vec2 legPoint) {
     return scene->leg()->convertToWorldSpace(legPoint);
 }
 
-bool creamAndCotton(GameHarness& game, Playarea2* scene) {
+bool snapCreamTube(GameHarness& game, Playarea2* scene) {
     engine::MenuItemImage* cream = scene->creamButton();
     const Vec2 button = cream->getParent()->convertToWorldSpace(cream->getPosition());
     Sprite* injury = spritesWith(game, injury::numbered("injury_%d.png", var_common)).front();
@@ -300,8 +330,17 @@ bool creamAndCotton(GameHarness& game, Playarea2* scene) {
     game.touchMove(onSecondLeg(scene, nozzleOnInjury + Vec2(2, 0)));
     game.touchUp(onSecondLeg(scene, nozzleOnInjury));
     game.advance(0.3);
+    return spritesWith(game, "cream_pest.png").front()->getPositionX() < 1000;
+}
+
+void squeezeCream(GameHarness& game, Playarea2* scene) {
     Sprite* tube = spritesWith(game, "cream_pest.png").front();
     game.tap(onSecond(scene, tube->getPosition()));
+}
+
+bool creamAndCotton(GameHarness& game, Playarea2* scene) {
+    snapCreamTube(game, scene);
+    squeezeCream(game, scene);
     // The cotton slides in over 0.8 + 1.0 s.
     game.advance(2.0);
     Sprite* pad = spritesWith(game, "cream_cutton.png").front();
@@ -338,6 +377,15 @@ void pressBoardButton(GameHarness& game, engine::MenuItemImage* button) {
 void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec2 to) {
     pressBoardButton(game, scene->castBoard()->bottle(bottle));
     game.drag(onSecond(scene, from), onSecond(scene, to), 0.3);
+}
+
+double tapConfirm(GameHarness& game, Playarea2* scene) {
+    engine::MenuItemImage* confirm = scene->castBoard()->confirm();
+    const Vec2 at = confirm->getParent()->convertToWorldSpace(confirm->getPosition());
+    game.touchDown(at);
+    const double pressed = game.now();
+    game.touchUp(at);
+    return pressed;
 }
 
 bool cutCast(GameHarness& game, Playarea2* scene) {

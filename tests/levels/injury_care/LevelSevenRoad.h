@@ -28,6 +28,9 @@ using engine::Vec2;
 using harness::GameHarness;
 using Tool = Playarea1::Tool;
 
+// A quiet spot where a tap reaches no tool, case art or button of the first scene.
+inline constexpr Vec2 kQuiet{740, 640};
+
 // Seeds whose first random draw in the first scene gives each case on a later visit.
 int seedForCase(int caseNumber);
 
@@ -43,6 +46,10 @@ Vec2 onLeg(Playarea1* scene, Vec2 legPoint);
 // The shower over the leg until the clay is gone, then the towel over every drop; true once
 // the view has zoomed and the first kit page is in.
 bool washAndWipe(GameHarness& game, Playarea1* scene);
+// Its two halves: the shower until the clay is gone and the towel is in; the towel over every
+// drop, true on the frame the zoom starts.
+bool wash(GameHarness& game);
+bool wipeDrops(GameHarness& game);
 
 // The kit button's place on screen once its page is shown.
 Vec2 kitButtonAt(Playarea1* scene, Tool tool);
@@ -58,10 +65,14 @@ bool waterSpray(GameHarness& game, Playarea1* scene);
 bool dryer(GameHarness& game, Playarea1* scene);
 // Bursts `germs` of the four germs, one a pick; true when the step is then counted.
 bool germPincher(GameHarness& game, Playarea1* scene, int germs = 4);
+// One pick that locks the pincher on a live germ; the next tap anywhere bursts it.
+bool lockGermPincher(GameHarness& game, Playarea1* scene);
 bool pusRemover(GameHarness& game, Playarea1* scene);
 bool cotton(GameHarness& game, Playarea1* scene);
 bool ice(GameHarness& game, Playarea1* scene);
 bool xray(GameHarness& game, Playarea1* scene);
+// The frame dragged onto the fracture, where it snaps and waits for a tap anywhere.
+void snapXray(GameHarness& game, Playarea1* scene);
 bool antiseptic(GameHarness& game, Playarea1* scene);
 // Lays the band-aid on the wound; the picker is then open.
 bool layBandAid(GameHarness& game, Playarea1* scene);
@@ -71,15 +82,24 @@ bool binBlueGerms(GameHarness& game, Playarea1* scene);
 // Page 1 tools, page 2 tools, page 3 up to the open picker.
 bool treatUpToPicker(GameHarness& game, Playarea1* scene);
 
+// From launch through the whole first stage (the picker closed without a choice) to the
+// second scene, on the frame it runs.
+Playarea2* toSecondScene(GameHarness& game);
+
 // The second scene's points: the scene layer is squeezed by the tall layout.
 Vec2 onSecond(Playarea2* scene, Vec2 layerPoint);
 Vec2 onSecondLeg(Playarea2* scene, Vec2 legPoint);
 bool creamAndCotton(GameHarness& game, Playarea2* scene);
+// The cream's parts: the tube onto the injury, where it snaps; the tap that squeezes it.
+bool snapCreamTube(GameHarness& game, Playarea2* scene);
+void squeezeCream(GameHarness& game, Playarea2* scene);
 bool placeCast(GameHarness& game, Playarea2* scene);
 bool openBoard(GameHarness& game, Playarea2* scene);
 // A bottle press, then a stroke across the cast.
 void paintStroke(GameHarness& game, Playarea2* scene, int bottle, Vec2 from, Vec2 to);
 void pressBoardButton(GameHarness& game, engine::MenuItemImage* button);
+// A tap on the confirm button; the time its touch came down.
+double tapConfirm(GameHarness& game, Playarea2* scene);
 // The scissor pressed and dragged over the cast until it is cut away.
 bool cutCast(GameHarness& game, Playarea2* scene);
 

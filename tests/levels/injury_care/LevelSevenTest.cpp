@@ -85,12 +85,11 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
 
     ASSERT_TRUE(washAndWipe(game, first));
     EXPECT_FLOAT_EQ(first->leg()->getScaleX(), kFirstZoom[c]);
-    EXPECT_TRUE(harness::followsTimeline(timeline, "clay washed",
-                                         {{1.0, sound("Finish Particle.mp3")}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, "clay washed", {{1.0, sound("Finish Particle.mp3")}}));
     // The finish effect 0.9 s after the last drop, the first page 1.0 s after the zoom.
     EXPECT_TRUE(harness::followsTimeline(
-        timeline, "zoomed",
-        {{0.9, sound("Finish Particle.mp3")}, {1.0, "page 1 in"}}));
+        timeline, "zoomed", {{0.9, sound("Finish Particle.mp3")}, {1.0, "page 1 in"}}));
 
     ASSERT_TRUE(treatUpToPicker(game, first));
     // The first kit press speaks its tool's line on the same frame.
@@ -99,8 +98,8 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     EXPECT_EQ(harness::firstTimesOf(game, kVoiceLines), kVoiceLines);
     EXPECT_TRUE(harness::followsTimeline(timeline, "injection counted",
                                          {{0.3, sound("Finish Particle.mp3")}}));
-    EXPECT_TRUE(harness::followsTimeline(timeline, "x-ray done",
-                                         {{0.3, sound("Finish Particle.mp3")}}));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, "x-ray done", {{0.3, sound("Finish Particle.mp3")}}));
     EXPECT_TRUE(pullShards(game, first));
     EXPECT_TRUE(binBlueGerms(game, first));
 
@@ -173,11 +172,7 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
         Playarea2* scene = game.find<Playarea2>();
         return scene && scene->popup() != nullptr;
     });
-    MenuItemImage* confirm = board->confirm();
-    const Vec2 confirmAt = confirm->getParent()->convertToWorldSpace(confirm->getPosition());
-    game.touchDown(confirmAt);
-    const double confirmed = game.now();
-    game.touchUp(confirmAt);
+    const double confirmed = tapConfirm(game, second);
     game.advance(2.1);
     EXPECT_TRUE(harness::followsTimeline(timeline, confirmed,
                                          {{0, sound("Thank_You.mp3")}, {1.0, "popup"}}));
@@ -209,6 +204,53 @@ TEST_P(LevelSevenCase, PlaysFromTheTileToThePopup) {
     for (size_t i = logStart; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].find("missing picture"), std::string::npos) << lines[i];
     }
+}
+
+// The cast laid before the cream leaves the cream undone for good; the board, its knife and
+// confirm still end the level: the popup 1.0 s after the confirm while the foot zooms out.
+TEST(LevelSevenCastFirst, EndsInThePopupWithTheCreamUndone) {
+    GameHarness game(seeded(3));
+    Timeline timeline(game);
+    Playarea2* second = toSecondScene(game);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(var_common, 3);
+    game.advance(2.1);
+    timeline.watch("cast on the leg", [] { return var_CB_plaster == 1; });
+    timeline.watch("popup", [second] { return second->popup() != nullptr; });
+    timeline.watch("zoomed out", [second] { return second->leg()->getScale() == 1.0f; });
+
+    ASSERT_TRUE(placeCast(game, second));
+    EXPECT_TRUE(
+        harness::followsTimeline(timeline, "cast on the leg", {{0, sound("plaster_voice.mp3")}}));
+    EXPECT_EQ(var_CB_cream, 0);
+    // The cream button is refused from now on: the tap disables it and gives no tube.
+    MenuItemImage* cream = second->creamButton();
+    game.tap(cream->getParent()->convertToWorldSpace(cream->getPosition()));
+    EXPECT_FALSE(cream->isEnabled());
+    EXPECT_FALSE(snapCreamTube(game, second));
+
+    const Vec2 cast = onSecondLeg(second, second->castBoard()->castOnLegSprite()->getPosition());
+    game.touchDown(cast);
+    const double opened = game.now();
+    game.touchUp(cast);
+    EXPECT_TRUE(second->castBoard()->isOpen());
+    EXPECT_TRUE(harness::followsTimeline(timeline, opened, {{0, sound("button_pressed.mp3")}}));
+    game.advance(1.5);
+    ASSERT_TRUE(cutCast(game, second));
+
+    const double confirmed = tapConfirm(game, second);
+    game.advance(2.5);
+    EXPECT_TRUE(harness::followsTimeline(timeline, confirmed,
+                                         {{0, sound("Thank_You.mp3")},
+                                          {0, sound("clapping sound.mp3")},
+                                          {1.0, "popup"},
+                                          {2.0 + kFrame, "zoomed out"}}));
+    ASSERT_NE(second->popup(), nullptr);
+    EXPECT_EQ(game.findAll<welldone>().size(), 1u);
+    EXPECT_EQ(var_CB_cream, 0);
+    EXPECT_EQ(var_CB_plaster, 1);
+    EXPECT_EQ(RunningLevel, 7);
+    timeline.stopWatching();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelSevenCase, testing::Values(1, 2, 3, 4),
