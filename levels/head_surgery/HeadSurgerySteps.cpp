@@ -61,12 +61,22 @@ void after(Node* owner, float delay, std::function<void()> call) {
         Sequence::create(DelayTime::create(delay), CallFunc::create(std::move(call)), nullptr));
 }
 
-bool pressTopBar(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev) {
+bool pressTopBar(Node* layer, const Vec2& point, Sprite* level, Sprite* next, Sprite* prev,
+                 Node* speaker, Node* particles) {
+    // Paused, not stopped: the scene looks as it did until the fade has taken it.
+    const auto holdBack = [layer, speaker, particles] {
+        for (Node* node : {layer, speaker, particles}) {
+            if (node) {
+                node->pause();
+            }
+        }
+    };
     return shape::pressTopBar(layer, point, {level, prev, next},
                               {.prevLevel = 7,
                                .nextLevel = 9,
                                .prevFade = shape::TopFade::kPlain,
-                               .nextFade = shape::TopFade::kPlain});
+                               .nextFade = shape::TopFade::kPlain,
+                               .stopFirst = holdBack});
 }
 
 unsigned play(const std::string& file) {

@@ -37,9 +37,12 @@ void slideOut(engine::Node* panel, float delay, const engine::Vec2& to, float se
 void after(engine::Node* owner, float delay, std::function<void()> call);
 
 // The top bar of both head scenes: the level select through the round fade of 1.5 s, or levels 7
-// and 9 through a plain fade of 1.0 s. True when the touch has left.
+// and 9 through a plain fade of 1.0 s. True when the touch has left. A press holds back what the
+// layer would still start while the fade takes it away: the voice lines waiting on `speaker`,
+// the delayed steps on the layer itself and the bursts still to come.
 bool pressTopBar(engine::Node* layer, const engine::Vec2& point, engine::Sprite* level,
-                 engine::Sprite* next, engine::Sprite* prev);
+                 engine::Sprite* next, engine::Sprite* prev, engine::Node* speaker,
+                 engine::Node* particles);
 
 // Plays an effect once (pitch 1, pan 0, gain 1) and returns its id.
 unsigned play(const std::string& file);

@@ -1,5 +1,7 @@
 #include "levels/head_surgery/headSurgery.h"
 
+#include <cstdio>
+
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
@@ -339,4 +341,16 @@ const Rect& headSurgery::gripRectangle() {
 const Rect& headSurgery::plasterRectangle() {
     static const Rect target(320, 490, 125, 125);
     return target;
+}
+
+std::string headSurgery::stepState() const {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "phase %d, tool %d, drag start (%.1f, %.1f), cut %d, marked %d, peel %d, "
+                  "thorns %d held %d, bubbles %d locked %d, dirt %d loaded %d, screws %d, "
+                  "layer held %d, skin held %d, stitches %d",
+                  phase, toolInHand, dragStart.x, dragStart.y, cutProgress, markedDotCount,
+                  peelStep, thornCount, thornHeld ? 1 : 0, bubbleCount, injectionLocked, dirtCount,
+                  budLoaded, screwCount, layerHeld ? 1 : 0, skinHeld ? 1 : 0, stitchCount);
+    return text;
 }

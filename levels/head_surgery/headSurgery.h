@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "app/ShellLayer.h"
 #include "engine/base/RefPtr.h"
@@ -76,6 +77,8 @@ public:
     static const engine::Rect& scalpRectangle();
     static const engine::Rect& gripRectangle();
     static const engine::Rect& plasterRectangle();
+    // The step counters and flags that no node shows, as text, for the level's tests.
+    std::string stepState() const;
 
 protected:
     template <class T, class... Args>

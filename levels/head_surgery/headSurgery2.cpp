@@ -1,5 +1,7 @@
 #include "levels/head_surgery/headSurgery2.h"
 
+#include <cstdio>
+
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelGlobals.h"
@@ -369,4 +371,15 @@ Vec2 headSurgery2::pustuleRestPoint(int pustule) {
 
 Vec2 headSurgery2::plasterTargetPosition(int target) {
     return D(kPlasterTargetsTable[target - 1].x, kPlasterTargetsTable[target - 1].y);
+}
+
+std::string headSurgery2::stepState() const {
+    char text[320];
+    std::snprintf(
+        text, sizeof text,
+        "tool %d, group %d, dirt %d, pustules %d, placed %d, ointment %d, rashes %d, plasters %d, "
+        "rub busy %d",
+        toolInHand, stepGroup, dirtCleanedCount, pustuleCount, injectionPlaced, ointmentSidesDone,
+        rashCleanedCount, plasterCutCount, rubSoundBusy ? 1 : 0);
+    return text;
 }

@@ -85,6 +85,8 @@ public:
     static engine::Vec2 pustuleRestPoint(int pustule);
     static engine::Vec2 plasterTargetPosition(int target);
     static const engine::Rect& magnifierTarget();
+    // The step counters and flags that no node shows, as text, for the level's tests.
+    std::string stepState() const;
 
 protected:
     template <class T, class... Args>

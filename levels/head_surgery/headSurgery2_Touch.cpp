@@ -33,7 +33,8 @@ bool headSurgery2::onTouchesBegan(Touch* touch, Event*) {
     if (isOpenZoomView || isLeaving()) {
         return true;
     }
-    if (headsteps::pressTopBar(this, touchPos, levelButton, nextButton, prevButton)) {
+    if (headsteps::pressTopBar(this, touchPos, levelButton, nextButton, prevButton, headBg,
+                               particles)) {
         leaving = true;
         return true;
     }

@@ -104,7 +104,8 @@ void headSurgery::onTouchesEnded(Touch* touch, Event*) {
 
 // Leaving the level lets the outer scene go too.
 bool headSurgery::pressTopBar() {
-    if (!headsteps::pressTopBar(this, touchLocation, levelButton, nextButton, prevButton)) {
+    if (!headsteps::pressTopBar(this, touchLocation, levelButton, nextButton, prevButton,
+                                background, particles)) {
         return false;
     }
     leaving = true;

@@ -14,30 +14,15 @@ bool toOuter(GameHarness& game) {
 }
 
 bool toInjections(GameHarness& game) {
-    headSurgery2* outer = toOuterScene(game);
-    if (!outer) {
-        return false;
-    }
-    wipeDirt(game, outer);
-    game.advance(1.6);
-    return true;
-}
-
-headSurgery* toInner(GameHarness& game) {
-    headSurgery2* outer = toOuterScene(game);
-    if (!outer) {
-        return nullptr;
-    }
-    outerStepsToMagnifier(game, outer);
-    return openInnerView(game, outer);
+    return toInjectionStep(game) != nullptr;
 }
 
 bool toInnerStart(GameHarness& game) {
-    return toInner(game) != nullptr;
+    return toInnerView(game) != nullptr;
 }
 
 bool toCleaning(GameHarness& game) {
-    headSurgery* inner = toInner(game);
+    headSurgery* inner = toInnerView(game);
     if (!inner) {
         return false;
     }
@@ -47,7 +32,7 @@ bool toCleaning(GameHarness& game) {
 }
 
 bool toPlasters(GameHarness& game) {
-    headSurgery* inner = toInner(game);
+    headSurgery* inner = toInnerView(game);
     if (!inner) {
         return false;
     }

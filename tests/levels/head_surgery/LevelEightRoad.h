@@ -154,6 +154,16 @@ inline void cleanRashes(GameHarness& game, headSurgery2* outer) {
     up(game, outer, kCottonPanel);
 }
 
+// From launch to the dirt wiped: the injection's panel is in.
+inline headSurgery2* toInjectionStep(GameHarness& game) {
+    headSurgery2* outer = toOuterScene(game);
+    if (outer) {
+        wipeDirt(game, outer);
+        game.advance(1.6);
+    }
+    return outer;
+}
+
 // Tissue, injections, ointment and cotton: the outer steps up to the magnifier's panel.
 inline void outerStepsToMagnifier(GameHarness& game, headSurgery2* outer) {
     wipeDirt(game, outer);
