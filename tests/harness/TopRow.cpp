@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "app/Level_screen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
@@ -166,7 +167,9 @@ void expectLeavesBy(GameHarness& game, engine::Node* layer, const LevelScene& sc
     EXPECT_EQ(sceneChanges, 1) << "one press, one scene change";
     EXPECT_EQ(RunningLevel, levelAfter);
     if (opened == "Level_screen") {
-        EXPECT_FALSE(lvl_next[1] || lvl_next[2] || lvl_next[3]) << "the level select's first page";
+        // The page of the level's own tile, which the level dispatch set.
+        const int page = lvl_next[1] ? 2 : lvl_next[2] ? 3 : lvl_next[3] ? 4 : 1;
+        EXPECT_EQ(page, Level_screen::pageOfTile(level)) << "the level select's page";
     }
 
     if (button) {
