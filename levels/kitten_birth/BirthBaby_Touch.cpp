@@ -75,6 +75,7 @@ void BirthBaby::pickTool(Tool tool, Sprite* icon, Sprite* held) {
 
 // The chain of touch-began tests: the first that holds acts.
 void BirthBaby::pickOrTap() {
+    // The bottles come in level with the body group, where the syringe's jump meets them.
     const auto slideIn = [](Sprite* bottle, Vec2 to) {
         bottle->stopAllActions();
         bottle->runAction(EaseSineOut::create(MoveTo::create(0.5f, to)));
