@@ -103,6 +103,10 @@ public:
     engine::Sprite* uterusLine(int line) const { return uterusLines[line]; }
     engine::Sprite* stitch(int k) const { return stitches[k]; }
     engine::Sprite* syringe() const { return syringeInHand; }
+    // The iodine bottle for the cotton, the medicine bottle for the syringe.
+    engine::Sprite* bottle(Tool tool) const {
+        return tool == kCotton ? iodineBottle : medicineBottle;
+    }
     engine::Sprite* belly() const { return iodineOnBelly; }
     engine::Sprite* bloodStain() const { return blood; }
     engine::Sprite* gloveRight() const { return rightGlove; }
@@ -177,6 +181,7 @@ private:
     void dim(engine::Sprite* icon);
     void addCompletionPopup();
     void leaveScene();
+    void silenceScene();
 
     welldone* welldonePopup = nullptr;
     engine::Sprite* background = nullptr;

@@ -13,6 +13,7 @@
 #include "toolkit/HintAnimation.h"
 #include "toolkit/ImageChangeAction.h"
 #include "toolkit/JellyEffects.h"
+#include "toolkit/ParticleSetup.h"
 
 using namespace engine;
 
@@ -45,13 +46,20 @@ bool BirthBaby::onTouchesBegan(Touch* touch, Event*) {
     return true;
 }
 
-// Level and next through the round fade, previous to level 11 through the plain fade; no voice
-// line queued on the background goes on into the fade.
+// Level and next through the round fade, previous to level 11 through the plain fade.
 bool BirthBaby::pressTopBar() {
     return shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
                               {.prevLevel = 11,
                                .prevFade = shape::TopFade::kPlain,
-                               .stopFirst = [this] { leaveScene(); }});
+                               .stopFirst = [this] { silenceScene(); }});
+}
+
+// What is still to sound would go on into the fade: the voice lines queued on the background,
+// the layer's own sounds and the bursts to come. The background is held rather than stopped.
+void BirthBaby::silenceScene() {
+    stopAllActions();
+    background->pause();
+    particles->unscheduleAllCallbacks();
 }
 
 bool BirthBaby::pickable(const Sprite* icon) const {
@@ -67,6 +75,7 @@ void BirthBaby::pickTool(Tool tool, Sprite* icon, Sprite* held) {
 
 // The chain of touch-began tests: the first that holds acts.
 void BirthBaby::pickOrTap() {
+    // The bottles come in level with the body group, where the syringe's jump meets them.
     const auto slideIn = [](Sprite* bottle, Vec2 to) {
         bottle->stopAllActions();
         bottle->runAction(EaseSineOut::create(MoveTo::create(0.5f, to)));

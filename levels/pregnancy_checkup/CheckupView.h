@@ -108,6 +108,7 @@ private:
     // Touches.
     engine::Vec2 layerPoint(const engine::Touch* touch) const;
     bool pressTopBar();
+    void silenceScene();
     void closeKittenPopup();
     void resetMonitor();
     void pickTool(int n);

@@ -94,7 +94,20 @@ bool CheckupView::pressTopBar() {
                               {.prevLevel = 10,
                                .nextLevel = 12,
                                .prevFade = shape::TopFade::kPlain,
-                               .nextFade = shape::TopFade::kPlain});
+                               .nextFade = shape::TopFade::kPlain,
+                               .stopFirst = [this] { silenceScene(); }});
+}
+
+// What is still to sound would go on into the fade: the voice lines this layer runs, the bursts
+// to come, the face's eating sound and a returning tool's put sound. The face and the tools are
+// held where they are rather than stopped.
+void CheckupView::silenceScene() {
+    stopAllActions();
+    particleLayer->unscheduleAllCallbacks();
+    face->pause();
+    for (int n = 1; n <= kTools; ++n) {
+        toolSprite[n]->pause();
+    }
 }
 
 void CheckupView::closeKittenPopup() {

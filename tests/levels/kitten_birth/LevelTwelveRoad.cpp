@@ -58,7 +58,7 @@ bool iodine(GameHarness& game, BirthBaby* level) {
     return done;
 }
 
-bool injection(GameHarness& game, BirthBaby* level) {
+bool syringeToTheBottle(GameHarness& game, BirthBaby* level) {
     if (!waitOffered(game, level->icon(BirthBaby::kSyringe))) {
         ADD_FAILURE() << "the syringe was not offered";
         return false;
@@ -78,11 +78,21 @@ bool injection(GameHarness& game, BirthBaby* level) {
         ADD_FAILURE() << "the syringe did not come to rest at the bottle";
         return false;
     }
+    return true;
+}
+
+bool fillTheSyringe(GameHarness& game, BirthBaby* level) {
     tapAt(game, level, kSyringeRestsAtBottle);
     if (!game.waitUntil([&] { return level->tool() == BirthBaby::kSyringe; }, 1.5)) {
         ADD_FAILURE() << "the syringe was not filled";
         return false;
     }
+    return true;
+}
+
+bool injection(GameHarness& game, BirthBaby* level) {
+    if (!syringeToTheBottle(game, level) || !fillTheSyringe(game, level))
+        return false;
     const Vec2 start{600, 300};
     downAt(game, level, start);
     slide(game, level, start, kSyringeToBelly, 10);

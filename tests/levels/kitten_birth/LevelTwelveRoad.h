@@ -52,19 +52,21 @@ inline engine::Vec2 onScreen(BirthBaby* level, Vec2 p) {
 inline void tapAt(GameHarness& game, BirthBaby* level, Vec2 p) {
     game.tap(onScreen(level, p));
 }
-inline void downAt(GameHarness& game, BirthBaby* level, Vec2 p) {
-    game.touchDown(onScreen(level, p));
+// `finger` tells touches apart: a second finger may hold a tool while the first taps.
+inline void downAt(GameHarness& game, BirthBaby* level, Vec2 p, int finger = 0) {
+    game.touchDown(onScreen(level, p), finger);
 }
-inline void moveTo(GameHarness& game, BirthBaby* level, Vec2 p) {
-    game.touchMove(onScreen(level, p));
+inline void moveTo(GameHarness& game, BirthBaby* level, Vec2 p, int finger = 0) {
+    game.touchMove(onScreen(level, p), finger);
 }
-inline void upAt(GameHarness& game, BirthBaby* level, Vec2 p) {
-    game.touchUp(onScreen(level, p));
+inline void upAt(GameHarness& game, BirthBaby* level, Vec2 p, int finger = 0) {
+    game.touchUp(onScreen(level, p), finger);
 }
 // One move a frame from `from` to `to` in `moves` steps.
-inline void slide(GameHarness& game, BirthBaby* level, Vec2 from, Vec2 to, int moves) {
+inline void slide(GameHarness& game, BirthBaby* level, Vec2 from, Vec2 to, int moves,
+                  int finger = 0) {
     for (int i = 1; i <= moves; ++i)
-        moveTo(game, level, from.lerp(to, static_cast<float>(i) / moves));
+        moveTo(game, level, from.lerp(to, static_cast<float>(i) / moves), finger);
 }
 // Rubs on the spot, one move a frame, alternating a point beside it.
 inline void rub(GameHarness& game, BirthBaby* level, Vec2 at, int moves) {
@@ -91,6 +93,10 @@ std::vector<Vec2> stitchPath();
 
 // The steps, each from its icon to its end; false (with a failure) when the step did not end.
 bool iodine(GameHarness& game, BirthBaby* level);
+// The syringe onto the medicine bottle, where it comes to rest with its tag at 10.
+bool syringeToTheBottle(GameHarness& game, BirthBaby* level);
+// The tap on the syringe at the bottle, until it is filled and the current tool again.
+bool fillTheSyringe(GameHarness& game, BirthBaby* level);
 // Leaves the syringe emptied (the marker comes 1.3 s later).
 bool injection(GameHarness& game, BirthBaby* level);
 // Picks the tool at `icon` and traces `path` with it, then lifts the finger.

@@ -130,6 +130,30 @@ TEST_F(LevelTwelveSteps, ACottonLetGoShortOfTheBottleGoesHome) {
     upAt(game, level, kCottonOnBelly);
 }
 
+// The bottles slide in to the body group's height, 74 + 282, not to 74: only there does the
+// syringe's jump to (752, 336) land it against the medicine bottle.
+TEST_F(LevelTwelveSteps, TheBottlesSlideInToTheBodysHeightWhereTheSyringeLandsOnThem) {
+    downAt(game, level, kCottonIcon);
+    game.advance(0.6);
+    const engine::Sprite* iodineBottle = level->bottle(BirthBaby::kCotton);
+    EXPECT_EQ(iodineBottle->getPosition(), body(950, 74))
+        << "at y " << iodineBottle->getPositionY();
+    upAt(game, level, kCottonIcon);
+    game.advance(0.6);
+    ASSERT_TRUE(iodine(game, level));
+    ASSERT_TRUE(waitOffered(game, level->icon(BirthBaby::kSyringe)));
+    downAt(game, level, kSyringeIcon);
+    game.advance(0.6);
+    const engine::Sprite* bottle = level->bottle(BirthBaby::kSyringe);
+    EXPECT_EQ(bottle->getPosition(), body(950, 74)) << "at y " << bottle->getPositionY();
+    slide(game, level, kSyringeIcon, kSyringeAtBottle, 6);
+    EXPECT_EQ(level->tool(), BirthBaby::kNoTool) << "the syringe did not reach the bottle";
+    upAt(game, level, kSyringeAtBottle);
+    game.advance(0.6);
+    EXPECT_EQ(level->syringe()->getPosition(), kSyringeRestsAtBottle);
+    EXPECT_TRUE(level->syringe()->getBoundingBox().intersectsRect(bottle->getBoundingBox()));
+}
+
 // 125 counted rubs bring the stain to 250; the 126th ends the step.
 TEST_F(LevelTwelveSteps, TheIodineRubEndsOnTheMoveAfterTheStainReaches250) {
     downAt(game, level, kCottonIcon);

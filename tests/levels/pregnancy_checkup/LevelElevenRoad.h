@@ -30,22 +30,24 @@ inline CheckupView* toLevel(GameHarness& game) {
     return shellroad::roadTo<CheckupView>(game, 11);
 }
 
-inline void downAt(GameHarness& game, CheckupView* level, Vec2 p) {
-    game.touchDown(shellroad::onScreen(level, p));
+// `finger` tells touches apart: a second finger may hold a tool while the first taps.
+inline void downAt(GameHarness& game, CheckupView* level, Vec2 p, int finger = 0) {
+    game.touchDown(shellroad::onScreen(level, p), finger);
 }
-inline void moveTo(GameHarness& game, CheckupView* level, Vec2 p) {
-    game.touchMove(shellroad::onScreen(level, p));
+inline void moveTo(GameHarness& game, CheckupView* level, Vec2 p, int finger = 0) {
+    game.touchMove(shellroad::onScreen(level, p), finger);
 }
-inline void upAt(GameHarness& game, CheckupView* level, Vec2 p) {
-    game.touchUp(shellroad::onScreen(level, p));
+inline void upAt(GameHarness& game, CheckupView* level, Vec2 p, int finger = 0) {
+    game.touchUp(shellroad::onScreen(level, p), finger);
 }
 inline void tapAt(GameHarness& game, CheckupView* level, Vec2 p) {
     game.tap(shellroad::onScreen(level, p));
 }
 // One move a frame from `from` to `to` in `moves` steps.
-inline void slide(GameHarness& game, CheckupView* level, Vec2 from, Vec2 to, int moves) {
+inline void slide(GameHarness& game, CheckupView* level, Vec2 from, Vec2 to, int moves,
+                  int finger = 0) {
     for (int i = 1; i <= moves; ++i)
-        moveTo(game, level, from.lerp(to, static_cast<float>(i) / moves));
+        moveTo(game, level, from.lerp(to, static_cast<float>(i) / moves), finger);
 }
 inline void rub(GameHarness& game, CheckupView* level, Vec2 at, int moves) {
     for (int i = 0; i < moves; ++i)
