@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
@@ -44,6 +46,22 @@ inline engine::Sprite* spriteWith(
 }
 
 using harness::countOf;
+
+// The local z-order of every node under `node`, in the order they were added: a pick or a drag
+// raises its tool, which the node states of the top-row test leave out.
+inline std::string zOrdersUnder(const engine::Node* node) {
+    std::vector<const engine::Node*> children(node->getChildren().begin(),
+                                              node->getChildren().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const engine::Node* a, const engine::Node* b) {
+                         return a->getOrderOfArrival() < b->getOrderOfArrival();
+                     });
+    std::string orders;
+    for (const engine::Node* child : children) {
+        orders += " " + std::to_string(child->getLocalZOrder()) + zOrdersUnder(child);
+    }
+    return orders;
+}
 
 // The globals the surgery scenes read, as the levels leave them before these scenes open.
 inline void setSurgeryGlobals(int level, int organ) {
