@@ -40,22 +40,6 @@ const TopRow kScanRow{{60, kRaisedRow}, std::nullopt, {720, kRaisedRow}, std::nu
 // bandaging layer hides and parks it.
 const TopRow kIncisionRow{{60, 969}, std::nullopt, {720, 969}, std::nullopt};
 
-// Seconds after the last time `file` was heard; the step's moments are counted from it.
-void advanceAfter(GameHarness& game, harness::Timeline& timeline, const std::string& file,
-                  double seconds) {
-    std::optional<double> heard;
-    for (const harness::TimedEvent& event : timeline.events()) {
-        if (event.what == harness::sound(file)) {
-            heard = event.time;
-        }
-    }
-    if (!heard) {
-        ADD_FAILURE() << file << " was not heard";
-        return;
-    }
-    game.advance(*heard + seconds - game.now());
-}
-
 // A tool the state relies on lying under a button; the case is void without it.
 Node* withToolOn(Node* layer, const Sprite* tool, Vec2 button) {
     if (!layer || !tool || !tool->getBoundingBox().containsPoint(button)) {
@@ -250,7 +234,7 @@ Node* stomachAt(GameHarness& game, Organ at) {
     game.drag(kTweezersPanel, kTweezersDrop, 0.5);
     if (at == Organ::kExtracting) {
         // The tweezers carry the object to the tray 2.0 s after the grab.
-        advanceAfter(game, timeline, "Kay Pick.mp3", 1.7);
+        surgerytest::advanceAfter(game, timeline, "Kay Pick.mp3", 1.7);
         return stomach;
     }
     game.advance(3.3);
@@ -262,7 +246,7 @@ Node* stomachAt(GameHarness& game, Organ at) {
         default:
             // The three "cream put.mp3" run on for 1.56 s.
             game.drag(kTubePanel, kTubeDrop, 0.5);
-            advanceAfter(game, timeline, "cream put.mp3", 0.3);
+            surgerytest::advanceAfter(game, timeline, "cream put.mp3", 0.3);
             return stomach;
     }
 }
@@ -304,11 +288,12 @@ Node* bandagingAt(GameHarness& game, Bandage until) {
     harness::Timeline timeline(game);
     game.drag(surgerytest::kBandageSlot, surgerytest::kBandageDrop, 0.5);
     if (until == Bandage::kBandageOn) {
-        advanceAfter(game, timeline, "bandage.mp3", 0.3);
+        surgerytest::advanceAfter(game, timeline, "bandage.mp3", 0.3);
     } else {
         harness::waitForSound(game, "PhaseCompleted.mp3", 2);
         // The closing line starts 1.0 s after the burst and the popup follows it 4.51 s later.
-        advanceAfter(game, timeline, "PhaseCompleted.mp3", until == Bandage::kPraised ? 0.5 : 4.7);
+        surgerytest::advanceAfter(game, timeline, "PhaseCompleted.mp3",
+                                  until == Bandage::kPraised ? 0.5 : 4.7);
     }
     return layer;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/LevelRoad.h"
+#include "tests/harness/Timeline.h"
 
 // Shared by the surgery scene tests: a launched game whose running scene is replaced by the
 // scene under test, lookups of sprites by their picture, and the surgery steps the levels share.
@@ -46,6 +48,23 @@ inline engine::Sprite* spriteWith(
 }
 
 using harness::countOf;
+
+// Runs the game on to `seconds` after the last time `file` was heard on `timeline`: a step's
+// moments are counted from its sound.
+inline void advanceAfter(harness::GameHarness& game, const harness::Timeline& timeline,
+                         const std::string& file, double seconds) {
+    std::optional<double> heard;
+    for (const harness::TimedEvent& event : timeline.events()) {
+        if (event.what == harness::sound(file)) {
+            heard = event.time;
+        }
+    }
+    if (!heard) {
+        ADD_FAILURE() << file << " was not heard";
+        return;
+    }
+    game.advance(*heard + seconds - game.now());
+}
 
 // The local z-order of every node under `node`, in the order they were added: a pick or a drag
 // raises its tool, which the node states of the top-row test leave out.
