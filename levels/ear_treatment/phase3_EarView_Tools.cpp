@@ -57,7 +57,13 @@ bool phase3_EarView::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+    // The cream's sound runs on the layer and a burst waits in the particle layer: neither
+    // follows the press.
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                           {.stopFirst = [this] {
+                               stopAllActions();
+                               par_earzoom->unscheduleAllCallbacks();
+                           }})) {
         return true;
     }
     for (int tool = 1; tool <= kTools; ++tool) {

@@ -37,7 +37,13 @@ bool phase_3::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+    // The voice lines and drops run on the layer, the drops' start on the tilting bottle: the
+    // press stops the first and holds the bottle, so nothing of them follows it.
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                           {.stopFirst = [this] {
+                               stopAllActions();
+                               toolSprite[kEarDrops]->pause();
+                           }})) {
         return true;
     }
     if (toolSprite[kTrimmer]->getBoundingBox().containsPoint(touchPoint)) {

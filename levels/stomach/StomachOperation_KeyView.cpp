@@ -255,11 +255,22 @@ bool StomachOperation_KeyView::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (shape::pressTopBar(this, touchPoint, {levelButton, nullptr, nextButton})) {
+    if (shape::pressTopBar(this, touchPoint, {levelButton, nullptr, nextButton},
+                           {.stopFirst = [this] { holdStepRunners(); }})) {
         return true;
     }
     pickTool();
     return true;
+}
+
+// The extraction and the ointment run on as sequences of their tools, with sounds and the next
+// steps in them; a press holds them where they are, so nothing of them follows it.
+void StomachOperation_KeyView::holdStepRunners() {
+    for (Sprite* runner : {tweezersPanel, tweezers2, object, tubePanel}) {
+        if (runner) {
+            runner->pause();
+        }
+    }
 }
 
 void StomachOperation_KeyView::pickTool() {

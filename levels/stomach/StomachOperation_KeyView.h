@@ -56,6 +56,7 @@ private:
     void createPictures();
     void createObject();
     void createCutPath();
+    void holdStepRunners();
     void pickTool();
     void showToolCard(const char* picture);
     void hideToolCard();

@@ -161,10 +161,12 @@ bool Bandage_Common_View::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage || !shape::hasAreaOnScreen(this)) {
         return false;
     }
-    // The previous button is hidden and parked where there is no previous level.
+    // The previous button is hidden and parked where there is no previous level. The stitch
+    // sounds and the closing line run on the layer: none of them follows the press.
     if (shape::pressTopBar(
             this, touchPoint,
-            {levelButton, prevButton->isVisible() ? prevButton : nullptr, nextButton})) {
+            {levelButton, prevButton->isVisible() ? prevButton : nullptr, nextButton},
+            {.stopFirst = [this] { stopAllActions(); }})) {
         return true;
     }
     pickTools();

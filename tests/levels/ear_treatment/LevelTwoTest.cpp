@@ -393,6 +393,108 @@ INSTANTIATE_TEST_SUITE_P(Lines, LevelTwoEarMachineLines,
                                          GiveUpLine{"JustAtTheSide", {700.01f, 300}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The level's own state the nodes do not show: the examination's tool states and the z-order
+// every pick and drag sets.
+std::string levelState(engine::Node* layer) {
+    std::string state;
+    if (auto* examination = dynamic_cast<phase_3*>(layer)) {
+        for (int tool = phase_3::kTrimmer; tool <= phase_3::kEarMachine; ++tool) {
+            state += std::to_string(examination->stateOf(tool)) +
+                     (examination->isEnabled(tool) ? "+ " : " ");
+        }
+    }
+    return state + "z" + surgerytest::zOrdersUnder(layer);
+}
+
+// The examination's steps under way, where their sequences and timers still run.
+enum class Exam { kTrimmerDone, kTorchOn, kDropsOverTheEar, kDropping, kEarMachineLetGoHigh };
+
+engine::Node* examinationAt(GameHarness& game, Exam at) {
+    phase_3* examination = toExamination(game);
+    if (!examination) {
+        return nullptr;
+    }
+    harness::Timeline timeline(game);
+    if (at == Exam::kEarMachineLetGoHigh) {
+        // Given up past the top: the machine's tip box is left above the row.
+        examineToEarMachine(game, examination);
+        harness::dragPathIn(game, examination, {kEarMachine, {169, 920}});
+        return examination;
+    }
+    const int bursts = timesPlayed(game, "particle 1.mp3");
+    dragIn(game, examination, kTrimmer, kTrimmerDrop);
+    if (at == Exam::kTrimmerDone) {
+        // The row is hidden until the burst 1.0 s after the torch is offered, and answers.
+        harness::waitForSound(game, "lets use the light to see properly.mp3", 3);
+        surgerytest::advanceAfter(game, timeline, "lets use the light to see properly.mp3", 0.5);
+        return examination;
+    }
+    game.waitUntil([&] { return timesPlayed(game, "particle 1.mp3") > bursts; }, 4);
+    dragIn(game, examination, kTorch, kTorchDrop);
+    if (at == Exam::kTorchOn) {
+        // The ear drops are asked for 2.0 s after the light.
+        surgerytest::advanceAfter(game, timeline, "torch on.mp3", 0.8);
+        return examination;
+    }
+    game.advance(2.3);
+    dragIn(game, examination, kEarDrops, kEarDropsDrop);
+    // The bottle tilts over the ear and lets three drops fall from 1.5 s, one each 0.7 s.
+    surgerytest::advanceAfter(game, timeline, "Cat baby front 2_Surgery_Ohh.mp3",
+                              at == Exam::kDropsOverTheEar ? 0.8 : 1.8);
+    return examination;
+}
+
+// The ear cleaning's steps under way.
+enum class Clean { kSucking, kLaserSpotBurnt, kCreaming, kLastWormSprayed };
+
+engine::Node* cleaningAt(GameHarness& game, Clean at) {
+    if (!toExamination(game)) {
+        return nullptr;
+    }
+    toCleaning(game);
+    phase3_EarView* view = cleaning(game);
+    if (!view) {
+        return nullptr;
+    }
+    harness::Timeline timeline(game);
+    switch (at) {
+        case Clean::kSucking:
+            // The liquid's burst comes 3.0 s after the suction reaches it.
+            dragIn(game, view, kPanel[1], kSuctionDrop);
+            surgerytest::advanceAfter(game, timeline, "Liquid suck.mp3", 2.0);
+            break;
+        case Clean::kLaserSpotBurnt:
+            // The spot's burst comes 0.5 s after it is burnt.
+            dragIn(game, view, kPanel[1], kSuctionDrop);
+            game.advance(5.2);
+            harness::dragPathIn(game, view, {kPanel[2], kLaserSpots[0]});
+            surgerytest::advanceAfter(game, timeline, "Laser Gun.mp3", 0.2);
+            break;
+        case Clean::kCreaming:
+            // The cream is heard 0.5 s after the wound is met; the other wounds' rings stay.
+            toOintment(game, view);
+            harness::dragPathIn(game, view, {kPanel[3], kWounds[0]});
+            break;
+        case Clean::kLastWormSprayed:
+            // The popup comes 2.3 s after the last worm.
+            toSpray(game, view);
+            harness::dragPathIn(game, view, {kPanel[5], kWorms[0], kWorms[1]});
+            game.advance(1.2);
+            break;
+    }
+    return view;
+}
+
+// A scene of the table: reached at `stage` along `reach`, pressed on the usual row.
+template <class Stage>
+harness::LevelScene at(const char* name, engine::Node* (*reach)(GameHarness&, Stage), Stage stage) {
+    return {name,
+            [reach, stage](GameHarness& g) { return reach(g, stage); },
+            harness::topRowAt(kTopLevel.y),
+            {},
+            levelState};
+}
+
 // Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
 const harness::LevelScene kScenes[] = {
     {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
@@ -406,6 +508,15 @@ const harness::LevelScene kScenes[] = {
          return cleaning(g);
      },
      harness::topRowAt(kTopLevel.y)},
+    at("ExaminationTrimmerDone", examinationAt, Exam::kTrimmerDone),
+    at("ExaminationTorchOn", examinationAt, Exam::kTorchOn),
+    at("ExaminationDropsOverTheEar", examinationAt, Exam::kDropsOverTheEar),
+    at("ExaminationDropping", examinationAt, Exam::kDropping),
+    at("ExaminationEarMachineLetGoHigh", examinationAt, Exam::kEarMachineLetGoHigh),
+    at("EarCleaningSucking", cleaningAt, Clean::kSucking),
+    at("EarCleaningLaserSpotBurnt", cleaningAt, Clean::kLaserSpotBurnt),
+    at("EarCleaningCreaming", cleaningAt, Clean::kCreaming),
+    at("EarCleaningLastWormSprayed", cleaningAt, Clean::kLastWormSprayed),
 };
 
 class LevelTwoTopRow : public harness::TopRowTest {};

@@ -103,8 +103,8 @@ inline Stomach_Operation_View* toExamination(GameHarness& game) {
     return shellroad::roadTo<Stomach_Operation_View>(game, 1);
 }
 
-// The examination up to the mouth tool's drop, which pushes the probe scan.
-inline void examineToMouthTool(GameHarness& game, Stomach_Operation_View* exam) {
+// The syringe into the cat and pushed, then the cuff onto it; the pump is next.
+inline void injectAndPutOnTheCuff(GameHarness& game, Stomach_Operation_View* exam) {
     // The child waits for the spoken instruction.
     ASSERT_TRUE(waitForSound(game, "give an injection.mp3", 5));
     dragIn(game, exam, kSyringe, kSyringeDrop);
@@ -113,10 +113,19 @@ inline void examineToMouthTool(GameHarness& game, Stomach_Operation_View* exam) 
     game.advance(1.0);
     dragIn(game, exam, kCuff, kCuffDrop);
     game.advance(0.3);
-    for (int pump = 0; pump < 3; ++pump) {
+}
+
+inline void pump(GameHarness& game, Stomach_Operation_View* exam, int times) {
+    for (int pump = 0; pump < times; ++pump) {
         shellroad::tapIn(game, exam, kPump);
         game.advance(0.3);
     }
+}
+
+// The examination up to the mouth tool's drop, which pushes the probe scan.
+inline void examineToMouthTool(GameHarness& game, Stomach_Operation_View* exam) {
+    injectAndPutOnTheCuff(game, exam);
+    pump(game, exam, 3);
     game.advance(1.0);
     dragIn(game, exam, kSaline, kSalineDrop);
     game.advance(3.2);

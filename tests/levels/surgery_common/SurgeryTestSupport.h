@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/TextureCache.h"
@@ -20,6 +23,7 @@
 #include "tests/app/ShellRoad.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/LevelRoad.h"
+#include "tests/harness/Timeline.h"
 
 // Shared by the surgery scene tests: a launched game whose running scene is replaced by the
 // scene under test, lookups of sprites by their picture, and the surgery steps the levels share.
@@ -44,6 +48,39 @@ inline engine::Sprite* spriteWith(
 }
 
 using harness::countOf;
+
+// Runs the game on to `seconds` after the last time `file` was heard on `timeline`: a step's
+// moments are counted from its sound.
+inline void advanceAfter(harness::GameHarness& game, const harness::Timeline& timeline,
+                         const std::string& file, double seconds) {
+    std::optional<double> heard;
+    for (const harness::TimedEvent& event : timeline.events()) {
+        if (event.what == harness::sound(file)) {
+            heard = event.time;
+        }
+    }
+    if (!heard) {
+        ADD_FAILURE() << file << " was not heard";
+        return;
+    }
+    game.advance(*heard + seconds - game.now());
+}
+
+// The local z-order of every node under `node`, in the order they were added: a pick or a drag
+// raises its tool, which the node states of the top-row test leave out.
+inline std::string zOrdersUnder(const engine::Node* node) {
+    std::vector<const engine::Node*> children(node->getChildren().begin(),
+                                              node->getChildren().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const engine::Node* a, const engine::Node* b) {
+                         return a->getOrderOfArrival() < b->getOrderOfArrival();
+                     });
+    std::string orders;
+    for (const engine::Node* child : children) {
+        orders += " " + std::to_string(child->getLocalZOrder()) + zOrdersUnder(child);
+    }
+    return orders;
+}
 
 // The globals the surgery scenes read, as the levels leave them before these scenes open.
 inline void setSurgeryGlobals(int level, int organ) {
