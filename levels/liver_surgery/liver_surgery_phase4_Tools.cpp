@@ -52,8 +52,11 @@ bool liver_surgery_phase4::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (!handedOver &&
-        shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+    // After the hand-over the row is the bandaging layer's: this one's buttons answer nothing,
+    // and a touch that pressed one there is let be.
+    const shape::TopButtons buttons =
+        handedOver ? shape::TopButtons{} : shape::TopButtons{levelButton, prevButton, nextButton};
+    if (shape::pressTopBar(this, touchPoint, buttons)) {
         return true;
     }
     if (laserIcon->getBoundingBox().containsPoint(touchPoint) && laserLive()) {

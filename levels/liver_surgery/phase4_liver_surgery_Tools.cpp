@@ -48,7 +48,9 @@ bool phase4_liver_surgery::onTouchesBegan(Touch* touch, Event*) {
     if (TouchManage) {
         return false;
     }
-    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton})) {
+    // A falling gel drop sounds as it lands: it stays where it is through the fade.
+    if (shape::pressTopBar(this, touchPoint, {levelButton, prevButton, nextButton},
+                           {.stopFirst = [this] { gelDrop->pause(); }})) {
         return true;
     }
     auto picked = [this](const Sprite* icon) {

@@ -154,18 +154,32 @@ inline void cutAgain(GameHarness& game) {
     game.tap(kSecondCut);
 }
 
-// Clamps, scissors, tube and ointment.
-inline void repairVessel(GameHarness& game) {
+// Clamps, scissors and tube, up to the ointment offered.
+inline void repairToOintment(GameHarness& game) {
     clampAndCutOnce(game);
     cutAgain(game);
     game.advance(2.1);
     game.drag(kNewTube, kNewTubeDrop, 0.5);
     game.advance(2.1);
+}
+
+// Clamps, scissors, tube and ointment.
+inline void repairVessel(GameHarness& game) {
+    repairToOintment(game);
     game.drag(kOintment, kFirstPass, 0.5);
     game.advance(2.7);
     game.drag(kOintment, kSecondPass, 0.5);
     // The bandaging layer is in at full size 3.5 + 1.1 s after the second pass.
     game.advance(4.8);
+}
+
+// From launch to the bandaging layer zoomed in.
+inline Bandage_Common_View* toBandaging(GameHarness& game) {
+    if (!toVessel(game)) {
+        return nullptr;
+    }
+    repairVessel(game);
+    return bandage_hearStart->getParent()->getScale() == 1.0f ? bandage_hearStart : nullptr;
 }
 
 }  // namespace levelthree

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -393,17 +394,150 @@ TEST(LevelThreeVessel, TheTubeComesWithTheSecondCutNotTheFirst) {
     EXPECT_FALSE(vessel->isToolEnabled(Heart_Operation_Start_View::kScissors));
 }
 
-// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
-const harness::LevelScene kScenes[] = {
-    {"Examination",
-     [](GameHarness& g) -> engine::Node* {
-         Heart_Operation_View* exam = toExamination(g);
-         return exam && waitForTouches(g) ? exam : nullptr;
-     },
-     harness::topRowAt(969 + 2.5f * 44)},
-    {"VesselRepair", [](GameHarness& g) -> engine::Node* { return toVessel(g); },
-     harness::topRowAt(969)},
-};
+// The top row of the examination (its layer is squeezed) and of the other scenes and layers.
+const harness::TopRow kExaminationRow = harness::topRowAt(969 + 2.5f * 44);
+const harness::TopRow kRow = harness::topRowAt(969);
+
+// True when the sprite's box covers each of the points, so a tap there also falls on it.
+bool covers(const engine::Sprite* sprite, std::initializer_list<Vec2> points) {
+    return sprite && std::all_of(points.begin(), points.end(), [sprite](const Vec2& point) {
+               return sprite->getBoundingBox().containsPoint(point);
+           });
+}
+
+// The examination with the tool `tool` offered, or null.
+Heart_Operation_View* examinationAt(GameHarness& g, int tool) {
+    Heart_Operation_View* exam = toExamination(g);
+    if (exam) {
+        examineUpTo(g, exam, tool);
+    }
+    return exam;
+}
+
+// The scanner offered and held, by a second finger, under the level and previous buttons,
+// which a tap there still presses.
+engine::Node* examinationScannerUnderTheBar(GameHarness& g) {
+    Heart_Operation_View* exam = examinationAt(g, Heart_Operation_View::kScanner);
+    if (!exam) {
+        return nullptr;
+    }
+    g.touchDown(shellroad::onScreen(exam, kScanner), 1);
+    g.touchMove(shellroad::onScreen(exam, {110, 700}), 1);
+    g.touchMove(shellroad::onScreen(exam, {110, 1018}), 1);
+    engine::Sprite* scanner = surgerytest::spriteWith(
+        g, "HOV_Panel_02.png", [](engine::Sprite* s) { return s->getLocalZOrder() == 9; });
+    return covers(scanner, {kExaminationRow.level, *kExaminationRow.prev}) ? exam : nullptr;
+}
+
+// A tool dropped on its target: true on the move that made `file` heard.
+bool dropIn(GameHarness& g, engine::Node* layer, Vec2 from, Vec2 to, const char* file) {
+    return surgerytest::dragUntilHeard(g, shellroad::onScreen(layer, from),
+                                       shellroad::onScreen(layer, to), file);
+}
+
+// The stethoscope on the heart, its looping beat on and the step's end 3.0 s after the drop
+// still to come.
+engine::Node* examinationHeartbeat(GameHarness& g) {
+    Heart_Operation_View* exam = examinationAt(g, Heart_Operation_View::kStethoscope);
+    if (!exam || !dropIn(g, exam, kStethoscope, kStethoscopeDrop, "heart beat.mp3")) {
+        return nullptr;
+    }
+    g.advance(1.0);
+    return surgerytest::looping("heart beat.mp3") && !heard(g, "scaning time.mp3") ? exam : nullptr;
+}
+
+// The lamp placed, the incision scene 1.0 s after it still to come.
+engine::Node* examinationLampPlaced(GameHarness& g) {
+    Heart_Operation_View* exam = examinationAt(g, Heart_Operation_View::kLamp);
+    if (!exam || !dropIn(g, exam, kLampPick, kLampDrop, "light put.mp3")) {
+        return nullptr;
+    }
+    // Past the lamp's glide of 0.3 s.
+    g.advance(0.5);
+    return g.find<Cutting_common>() ? nullptr : exam;
+}
+
+// The vessel layer with the first clamp held, by a second finger, under the next button.
+engine::Node* vesselClampUnderTheBar(GameHarness& g) {
+    Heart_Operation_Start_View* vessel = toVessel(g);
+    if (!vessel) {
+        return nullptr;
+    }
+    g.touchDown(kClamp1, 1);
+    g.touchMove({74, 909}, 1);
+    g.touchMove({720, 909}, 1);
+    engine::Sprite* clamp = surgerytest::spriteWith(
+        g, "scissor-with-shadow.png", [](engine::Sprite* s) { return s->getLocalZOrder() == 10; });
+    return covers(clamp, {kRow.next}) && !heard(g, "scissor pick.mp3") ? vessel : nullptr;
+}
+
+// The first ointment pass done and input back on, its praise and burst 2.5 s after the hit
+// still to come.
+engine::Node* vesselOintmentSpreading(GameHarness& g) {
+    Heart_Operation_Start_View* vessel = toVessel(g);
+    if (!vessel) {
+        return nullptr;
+    }
+    repairToOintment(g);
+    if (!dropIn(g, vessel, kOintment, kFirstPass, "cream put.mp3")) {
+        return nullptr;
+    }
+    g.advance(2.2);
+    return touchesTaken() ? vessel : nullptr;
+}
+
+// The second ointment pass done, the hand-over to the bandaging layer 3.5 s after it still to
+// come and the cream still looping.
+engine::Node* vesselHandingOver(GameHarness& g) {
+    Heart_Operation_Start_View* vessel = toVessel(g);
+    if (!vessel) {
+        return nullptr;
+    }
+    repairToOintment(g);
+    g.drag(kOintment, kFirstPass, 0.5);
+    g.advance(2.7);
+    if (!dropIn(g, vessel, kOintment, kSecondPass, "cream put.mp3")) {
+        return nullptr;
+    }
+    g.advance(1.2);
+    return surgerytest::looping("cream put.mp3") ? vessel : nullptr;
+}
+
+Cutting_common* toIncision(GameHarness& g) {
+    Heart_Operation_View* exam = toExamination(g);
+    if (!exam) {
+        return nullptr;
+    }
+    examineToLamp(g, exam);
+    return lampToIncision(g, exam);
+}
+
+// Every scene and layer of the level with its top row and the back key, at the steps where
+// something lies under the row or a step's end or a hand-over is still to come.
+std::vector<harness::LevelScene> levelScenes() {
+    std::vector<harness::LevelScene> scenes = {
+        {"Examination",
+         [](GameHarness& g) -> engine::Node* {
+             Heart_Operation_View* exam = toExamination(g);
+             return exam && waitForTouches(g) ? exam : nullptr;
+         },
+         kExaminationRow},
+        {"ExaminationScannerUnderTheBar", examinationScannerUnderTheBar, kExaminationRow},
+        {"ExaminationHeartbeat", examinationHeartbeat, kExaminationRow},
+        {"ExaminationLampPlaced", examinationLampPlaced, kExaminationRow},
+        {"VesselRepair", [](GameHarness& g) -> engine::Node* { return toVessel(g); }, kRow},
+        {"VesselClampUnderTheBar", vesselClampUnderTheBar, kRow},
+        {"VesselOintmentSpreading", vesselOintmentSpreading, kRow},
+        {"VesselHandingOver", vesselHandingOver, kRow},
+    };
+    for (const auto& more :
+         {surgerytest::incisionScenes(toIncision), surgerytest::bandagingScenes(toBandaging)}) {
+        scenes.insert(scenes.end(), more.begin(), more.end());
+    }
+    return scenes;
+}
+
+const std::vector<harness::LevelScene> kScenes = levelScenes();
 
 class LevelThreeTopRow : public harness::TopRowTest {};
 
@@ -411,7 +545,8 @@ TEST_P(LevelThreeTopRow, LeavesAsThePlayerAsked) {
     expectEveryWayOut(3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, LevelThreeTopRow, harness::topRowCases(kScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelThreeTopRow,
+                         testing::ValuesIn(harness::topRowCaseList(kScenes.data(), kScenes.size())),
                          harness::topRowCaseName);
 
 }  // namespace

@@ -81,10 +81,15 @@ inline phase4_liver_surgery* toExamination(GameHarness& game) {
     return exam;
 }
 
-// Gel onto the belly, then the probe onto the gel, which pushes the germ scan 1.0 s later.
-inline void gelAndProbe(GameHarness& game, phase4_liver_surgery* exam) {
+// Gel onto the belly, up to the probe offered.
+inline void spreadGel(GameHarness& game, phase4_liver_surgery* exam) {
     dragIn(game, exam, kGelIcon, kGelDrop);
     game.advance(4.2);
+}
+
+// The gel, then the probe onto the gel, which pushes the germ scan 1.0 s later.
+inline void gelAndProbe(GameHarness& game, phase4_liver_surgery* exam) {
+    spreadGel(game, exam);
     dragIn(game, exam, kProbeIcon, kProbeDrop);
 }
 
@@ -99,8 +104,8 @@ inline bool findGerms(GameHarness& game, Blood_Bacteria1* scan) {
                                   [] { return level_liver_comp == 1; });
 }
 
-// Tissue rubbed over the gel, the mask onto the mouth and the lamp onto the belly.
-inline Cutting_common* tissueMaskLamp(GameHarness& game, phase4_liver_surgery* exam) {
+// Tissue rubbed over the gel and the mask onto the mouth, which offers the lamp.
+inline void wipeAndMask(GameHarness& game, phase4_liver_surgery* exam) {
     game.touchDown(shellroad::onScreen(exam, kTissueIcon));
     for (int rub = 0; rub < 60; ++rub) {
         game.touchMove(shellroad::onScreen(exam, kRubCentre + Vec2(rub % 2 ? 12.0f : -12.0f, 0)));
@@ -108,6 +113,11 @@ inline Cutting_common* tissueMaskLamp(GameHarness& game, phase4_liver_surgery* e
     game.touchUp(shellroad::onScreen(exam, kRubCentre));
     game.advance(1.2);
     dragIn(game, exam, kMaskIcon, kMaskDrop);
+}
+
+// The tissue and the mask, then the lamp onto the belly.
+inline Cutting_common* tissueMaskLamp(GameHarness& game, phase4_liver_surgery* exam) {
+    wipeAndMask(game, exam);
     // Long enough for the oxygen line, every 4.0 s once the mask is on.
     game.advance(4.5);
     dragIn(game, exam, kLamp, kLampDrop);

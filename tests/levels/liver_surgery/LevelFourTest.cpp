@@ -375,20 +375,175 @@ TEST_F(LiverLayer, OintmentStepEndsOnTheTenthMark) {
     EXPECT_EQ(bandage_Class->getParent()->getScale(), 1.0f);
 }
 
-// Every scene's top row and back key, at any step: where `RunningLevel` goes and what opens.
-const harness::LevelScene kScenes[] = {
-    {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
-     harness::topRowAt(969 + 2.5f * 44)},
-    {"Liver",
-     [](GameHarness& g) -> engine::Node* {
-         phase4_liver_surgery* exam = toExamination(g);
-         if (!exam || !toTissue(g, exam)) {
-             return nullptr;
-         }
-         return tissueMaskLamp(g, exam) ? incisionToLiver(g) : nullptr;
-     },
-     harness::topRowAt(969)},
-};
+// The top row of the examination and the germ scan (their layers are squeezed) and of the
+// other scenes and layers.
+const harness::TopRow kSqueezedRow = harness::topRowAt(969 + 2.5f * 44);
+const harness::TopRow kRow = harness::topRowAt(969);
+
+Vec2 onScreen(engine::Node* layer, Vec2 point) {
+    return shellroad::onScreen(layer, point);
+}
+
+// The gel on the belly, its drops falling one a second from 0.5 s after the hit, each with its
+// cream sound 0.7 s into the fall, and the step's end 4.0 s after the hit still to come.
+engine::Node* examinationGelDropping(GameHarness& g) {
+    phase4_liver_surgery* exam = toExamination(g);
+    if (!exam || !surgerytest::dragUntilHeard(g, onScreen(exam, kGelIcon), onScreen(exam, kGelDrop),
+                                              "Cat_Surgery_Sad.mp3")) {
+        return nullptr;
+    }
+    // Early in the second drop's fall: two sounds still to come.
+    if (!harness::waitForSound(g, "cream put.mp3", 2)) {
+        return nullptr;
+    }
+    g.advance(0.6);
+    return harness::countOf(g.soundsPlayed(), "cream put.mp3") == 1 ? exam : nullptr;
+}
+
+// The probe on the gel, the germ scan 1.0 s after the hit still to come.
+engine::Node* examinationProbePlaced(GameHarness& g) {
+    phase4_liver_surgery* exam = toExamination(g);
+    if (!exam) {
+        return nullptr;
+    }
+    spreadGel(g, exam);
+    if (!surgerytest::dragUntilHeard(g, onScreen(exam, kProbeIcon), onScreen(exam, kProbeDrop),
+                                     "sonography machine.mp3")) {
+        return nullptr;
+    }
+    g.advance(0.3);
+    return g.find<Blood_Bacteria1>() ? nullptr : exam;
+}
+
+// The examination with the mask on and the lamp offered, or null.
+phase4_liver_surgery* examinationMaskOn(GameHarness& g) {
+    phase4_liver_surgery* exam = toExamination(g);
+    if (!exam || !toTissue(g, exam)) {
+        return nullptr;
+    }
+    wipeAndMask(g, exam);
+    return exam;
+}
+
+// The lamp dragged under the next button and let go, then dragged there once more before its
+// return lock of 0.6 s is over, so it stays there and stays the tool in hand.
+engine::Node* examinationLampUnderTheBar(GameHarness& g) {
+    phase4_liver_surgery* exam = examinationMaskOn(g);
+    if (!exam) {
+        return nullptr;
+    }
+    g.advance(1.0);
+    dragIn(g, exam, kLamp, kSqueezedRow.next);
+    dragIn(g, exam, kSqueezedRow.next - Vec2(0, 100), kSqueezedRow.next, 0.2);
+    g.advance(0.7);
+    Sprite* lamp = surgerytest::spriteWith(g, "SOV_light.png");
+    return lamp && lamp->getBoundingBox().containsPoint(kSqueezedRow.next) &&
+                   !heard(g, "light put.mp3")
+               ? exam
+               : nullptr;
+}
+
+// The lamp on the belly, the incision scene 0.8 s after the hit still to come.
+engine::Node* examinationLampPlaced(GameHarness& g) {
+    phase4_liver_surgery* exam = examinationMaskOn(g);
+    if (!exam) {
+        return nullptr;
+    }
+    g.advance(4.5);
+    if (!surgerytest::dragUntilHeard(g, onScreen(exam, kLamp), onScreen(exam, kLampDrop),
+                                     "light put.mp3")) {
+        return nullptr;
+    }
+    g.advance(0.3);
+    return g.find<Cutting_common>() ? nullptr : exam;
+}
+
+// Moments of the germ scan over the examination: taking touches, the knob held north by a
+// second finger with the lens moving and the drag sound looping, and every germ found with the
+// scan's pop 1.2 s later still to come.
+enum class ScanMoment { kReady, kKnobHeld, kGermsFound };
+
+engine::Node* germScanAt(GameHarness& g, ScanMoment moment) {
+    phase4_liver_surgery* exam = toExamination(g);
+    if (!exam) {
+        return nullptr;
+    }
+    gelAndProbe(g, exam);
+    Blood_Bacteria1* scan = shellroad::waitFor<Blood_Bacteria1>(g, 2);
+    if (!scan || !waitForTouches(g)) {
+        return nullptr;
+    }
+    switch (moment) {
+        case ScanMoment::kReady:
+            return scan;
+        case ScanMoment::kKnobHeld:
+            g.touchDown(onScreen(scan, kGermKnob), 1);
+            g.touchMove(onScreen(scan, kGermKnob + Vec2(0, 39)), 1);
+            g.advance(0.3);
+            return heard(g, "Navigator button Drag 2.mp3") ? scan : nullptr;
+        case ScanMoment::kGermsFound:
+            return findGerms(g, scan) ? scan : nullptr;
+    }
+    return nullptr;
+}
+
+Cutting_common* toIncision(GameHarness& g) {
+    phase4_liver_surgery* exam = toExamination(g);
+    return exam && toTissue(g, exam) ? tissueMaskLamp(g, exam) : nullptr;
+}
+
+liver_surgery_phase4* toLiver(GameHarness& g) {
+    return toIncision(g) ? incisionToLiver(g) : nullptr;
+}
+
+// The laser held by a second finger, lifted up the right side clear of the spots and over to
+// the left, its long picture under the level button.
+engine::Node* liverLaserUnderTheBar(GameHarness& g) {
+    liver_surgery_phase4* liver = toLiver(g);
+    if (!liver) {
+        return nullptr;
+    }
+    g.touchDown(kLaserIcon, 1);
+    for (const Vec2 to : {Vec2(740, 165), Vec2(740, 900), Vec2(460, 900)}) {
+        g.touchMove(to, 1);
+    }
+    Sprite* laser = surgerytest::spriteWith(g, "phase4_laser.png");
+    return laser && laser->getBoundingBox().containsPoint(kRow.level) && !heard(g, "Laser Gun.mp3")
+               ? liver
+               : nullptr;
+}
+
+Bandage_Common_View* toBandaging(GameHarness& g) {
+    if (!toLiver(g)) {
+        return nullptr;
+    }
+    laserSpots(g);
+    creamMarks(g);
+    return bandage_Class->getParent()->getScale() == 1.0f ? bandage_Class : nullptr;
+}
+
+// Every scene and layer of the level with its top row and the back key, at the steps where
+// something lies under the row or a step's end or a hand-over is still to come; the germ scan
+// has a suite of its own below.
+std::vector<harness::LevelScene> levelScenes() {
+    std::vector<harness::LevelScene> scenes = {
+        {"Examination", [](GameHarness& g) -> engine::Node* { return toExamination(g); },
+         kSqueezedRow},
+        {"ExaminationGelDropping", examinationGelDropping, kSqueezedRow},
+        {"ExaminationProbePlaced", examinationProbePlaced, kSqueezedRow},
+        {"ExaminationLampUnderTheBar", examinationLampUnderTheBar, kSqueezedRow},
+        {"ExaminationLampPlaced", examinationLampPlaced, kSqueezedRow},
+        {"Liver", [](GameHarness& g) -> engine::Node* { return toLiver(g); }, kRow},
+        {"LiverLaserUnderTheBar", liverLaserUnderTheBar, kRow},
+    };
+    for (const auto& more :
+         {surgerytest::incisionScenes(toIncision), surgerytest::bandagingScenes(toBandaging)}) {
+        scenes.insert(scenes.end(), more.begin(), more.end());
+    }
+    return scenes;
+}
+
+const std::vector<harness::LevelScene> kScenes = levelScenes();
 
 class LevelFourTopRow : public harness::TopRowTest {};
 
@@ -396,7 +551,33 @@ TEST_P(LevelFourTopRow, LeavesAsThePlayerAsked) {
     expectEveryWayOut(4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, LevelFourTopRow, harness::topRowCases(kScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelFourTopRow,
+                         testing::ValuesIn(harness::topRowCaseList(kScenes.data(), kScenes.size())),
+                         harness::topRowCaseName);
+
+// The germ scan, pushed over the examination, leaves with it: the scene it opens is alone on
+// the stack.
+const harness::LevelScene kScanScenes[] = {
+    {"GermScan", [](GameHarness& g) { return germScanAt(g, ScanMoment::kReady); }, kSqueezedRow},
+    {"GermScanKnobHeld", [](GameHarness& g) { return germScanAt(g, ScanMoment::kKnobHeld); },
+     kSqueezedRow},
+    {"GermScanGermsFound", [](GameHarness& g) { return germScanAt(g, ScanMoment::kGermsFound); },
+     kSqueezedRow},
+};
+
+class LevelFourScanTopRow : public harness::TopRowTest {};
+
+TEST_P(LevelFourScanTopRow, LeavesWithTheExaminationItCovers) {
+    const auto& [scene, input] = GetParam();
+    GameHarness game;
+    engine::Node* scan = scene.reach(game);
+    ASSERT_NE(scan, nullptr) << scene.name;
+    ASSERT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
+    harness::expectLeavesBy(game, scan, scene, input, 4);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelFourScanTopRow, harness::topRowCases(kScanScenes),
                          harness::topRowCaseName);
 
 }  // namespace

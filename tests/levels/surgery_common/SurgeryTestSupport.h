@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "app/GameGlobals.h"
 #include "app/MainScreen.h"
 #include "app/welldone.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Director.h"
@@ -24,6 +27,7 @@
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/LevelRoad.h"
 #include "tests/harness/Timeline.h"
+#include "tests/harness/TopRow.h"
 
 // Shared by the surgery scene tests: a launched game whose running scene is replaced by the
 // scene under test, lookups of sprites by their picture, and the surgery steps the levels share.
@@ -145,13 +149,17 @@ inline bool steerLens(harness::GameHarness& game, engine::Node* scan, engine::Ve
     return reached;
 }
 
-// The incision scene's cotton, knife, cut and both scissors halves, up to the organ layer T.
-template <class T>
-T* cutToOrganLayer(harness::GameHarness& game) {
+// The incision scene's cotton and where it meets the top of the line.
+inline constexpr engine::Vec2 kCotton{124, 228};
+inline constexpr engine::Vec2 kCottonOnTheLine{354, 765};
+
+// The incision scene's cotton, knife, cut and both scissors halves; the hand-over to the organ
+// layer has begun when it returns. False when the scene never took touches.
+inline bool cutOpen(harness::GameHarness& game) {
     if (!harness::waitForTouches(game)) {
-        return nullptr;
+        return false;
     }
-    game.drag({124, 228}, {354, 765}, 0.5);
+    game.drag(kCotton, kCottonOnTheLine, 0.5);
     game.advance(3.2);
     game.drag({316, 238}, {480, 790}, 0.5);
     game.touchDown({450, 805});
@@ -163,6 +171,15 @@ T* cutToOrganLayer(harness::GameHarness& game) {
     game.drag({478, 229}, {295, 620}, 0.5);
     game.advance(0.6);
     game.drag({594, 229}, {355, 620}, 0.5);
+    return true;
+}
+
+// The same, up to the organ layer T.
+template <class T>
+T* cutToOrganLayer(harness::GameHarness& game) {
+    if (!cutOpen(game)) {
+        return nullptr;
+    }
     T* organ = shellroad::waitFor<T>(game, 3);
     // Touches come at 2.0 s, but the layer's own dispatch switch is pending until 3.0 s: a step
     // before then would hold every touch until it fires.
@@ -170,22 +187,173 @@ T* cutToOrganLayer(harness::GameHarness& game) {
     return organ;
 }
 
-// Eleven stitches, then the bandage; returns the completion popup once it is up.
-inline welldone* stitchAndBandage(harness::GameHarness& game) {
-    engine::Vec2 finger = kNeedleSlot;
-    game.touchDown(finger);
-    for (const engine::Vec2& point : kStitchPoints) {
-        const engine::Vec2 from = finger;
-        const engine::Vec2 to = point + kNeedleOffset;
+// The first `count` stitches, with one finger.
+inline void stitch(harness::GameHarness& game, int count) {
+    engine::Vec2 at = kNeedleSlot;
+    game.touchDown(at);
+    for (int point = 0; point < count; ++point) {
+        const engine::Vec2 from = at;
+        const engine::Vec2 to = kStitchPoints[point] + kNeedleOffset;
         for (int i = 1; i <= 6; ++i) {
             game.touchMove(from.lerp(to, i / 6.0f));
         }
-        finger = to;
+        at = to;
     }
-    game.touchUp(finger);
+    game.touchUp(at);
+}
+
+// Eleven stitches, then the bandage; returns the completion popup once it is up.
+inline welldone* stitchAndBandage(harness::GameHarness& game) {
+    stitch(game, Bandage_Common_View::kStitches);
     game.advance(2.5);
     game.drag(kBandageSlot, kBandageDrop, 0.5);
     return shellroad::waitFor<welldone>(game, 8);
+}
+
+// True while `file` plays on a loop.
+inline bool looping(const std::string& file) {
+    const auto effects = engine::AudioEngine::getInstance()->recorder().playingEffects();
+    return std::any_of(effects.begin(), effects.end(),
+                       [&file](const auto& effect) { return effect.loop && effect.file == file; });
+}
+
+// A drag from `from` to `to` over 30 moves that lets go on the move that first makes `file`
+// heard; false when no move did.
+inline bool dragUntilHeard(harness::GameHarness& game, engine::Vec2 from, engine::Vec2 to,
+                           const std::string& file) {
+    const int before = countOf(game.soundsPlayed(), file);
+    engine::Vec2 at = from;
+    game.touchDown(at);
+    for (int i = 1; i <= 30 && countOf(game.soundsPlayed(), file) == before; ++i) {
+        at = from.lerp(to, i / 30.0f);
+        game.touchMove(at);
+    }
+    game.touchUp(at);
+    return countOf(game.soundsPlayed(), file) > before;
+}
+
+// Moments of the incision scene, from the scene taking touches: the cotton held high by a
+// second finger, the cotton rubbing the line with its step's end to come, and the hand-over to
+// the organ layer under way. False when the moment did not come.
+enum class IncisionMoment { kCottonOffered, kCottonHeldHigh, kCottonRubbing, kHandingOver };
+
+inline bool reachIncisionMoment(harness::GameHarness& game, IncisionMoment moment) {
+    if (!harness::waitForTouches(game)) {
+        return false;
+    }
+    switch (moment) {
+        case IncisionMoment::kCottonOffered:
+            return true;
+        case IncisionMoment::kCottonHeldHigh: {
+            // Up the left edge, clear of the line, until the cotton in hand is under the level
+            // button at (60, 969).
+            game.touchDown(kCotton, 1);
+            for (const engine::Vec2 to : {engine::Vec2(60, 500), engine::Vec2(60, 900)}) {
+                game.touchMove(to, 1);
+            }
+            const engine::Sprite* cotton = spriteWith(game, "heartsurgery_startView_usetool1.png");
+            return cotton && cotton->getBoundingBox().containsPoint({60, 969}) &&
+                   countOf(game.soundsPlayed(), "cotton rub.mp3") == 0;
+        }
+        case IncisionMoment::kCottonRubbing:
+            game.drag(kCotton, kCottonOnTheLine, 0.5);
+            game.advance(1.0);
+            return looping("cotton rub.mp3");
+        case IncisionMoment::kHandingOver:
+            // The organ layer comes 1.8 s after the second half lands.
+            return cutOpen(game) && countOf(game.soundsPlayed(), "put sound.mp3") == 2;
+    }
+    return false;
+}
+
+// Moments of the bandaging layer, from the layer zoomed in: a stitch just made with its sound
+// to come, the eleventh stitch made with the step's end to come, the bandage laid with its end
+// to come, and the closing voice with the popup to come. False when the moment did not come.
+enum class BandagingMoment {
+    kNeedleOffered,
+    kStitchSoundDue,
+    kStitched,
+    kBandageLaid,
+    kClosingVoice
+};
+
+inline bool reachBandagingMoment(harness::GameHarness& game, BandagingMoment moment) {
+    const auto heard = [&game](const char* file) { return countOf(game.soundsPlayed(), file); };
+    switch (moment) {
+        case BandagingMoment::kNeedleOffered:
+            return true;
+        case BandagingMoment::kStitchSoundDue:
+            // The sound comes 0.2 s after the stitch; the next ring is up after a frame or two.
+            stitch(game, 1);
+            game.advance(0.05);
+            return spriteWith(game, "Sewing-Frames (2).png") && heard("stitches.mp3") == 0;
+        case BandagingMoment::kStitched:
+            // The step ends 0.7 s after the eleventh stitch.
+            stitch(game, Bandage_Common_View::kStitches);
+            game.advance(0.4);
+            return spriteWith(game, "Sewing-Frames (12).png") && heard("PhaseCompleted.mp3") == 0;
+        case BandagingMoment::kBandageLaid:
+        case BandagingMoment::kClosingVoice: {
+            stitch(game, Bandage_Common_View::kStitches);
+            game.advance(2.5);
+            // The bandage's step ends 0.8 s after it is laid.
+            if (!dragUntilHeard(game, kBandageSlot, kBandageDrop, "bandage.mp3")) {
+                return false;
+            }
+            if (moment == BandagingMoment::kBandageLaid) {
+                game.advance(0.3);
+                return heard("PhaseCompleted.mp3") == 0;
+            }
+            // The popup opens as the voice of 4.51 s ends.
+            const char* voice = "wow you did the surgery well great work.mp3";
+            if (!harness::waitForSound(game, voice, 3)) {
+                return false;
+            }
+            game.advance(3.5);
+            return !game.find<welldone>();
+        }
+    }
+    return false;
+}
+
+using SceneReach = std::function<engine::Node*(harness::GameHarness&)>;
+
+// A scene of a level at each of the named moments, for the level's top-row test: `reach` plays
+// from launch to the scene, `reachMoment` on to the moment.
+template <class Moment>
+std::vector<harness::LevelScene> scenesAt(
+    const SceneReach& reach, bool (*reachMoment)(harness::GameHarness&, Moment),
+    std::initializer_list<std::pair<const char*, Moment>> moments) {
+    std::vector<harness::LevelScene> scenes;
+    for (const auto& [name, moment] : moments) {
+        scenes.push_back({name,
+                          [reach, reachMoment, moment](harness::GameHarness& game) {
+                              engine::Node* scene = reach(game);
+                              return scene && reachMoment(game, moment) ? scene : nullptr;
+                          },
+                          harness::topRowAt(969)});
+    }
+    return scenes;
+}
+
+// The incision scene; `reach` ends with the scene opened.
+inline std::vector<harness::LevelScene> incisionScenes(const SceneReach& reach) {
+    return scenesAt(reach, reachIncisionMoment,
+                    {{"Incision", IncisionMoment::kCottonOffered},
+                     {"IncisionCottonHeldHigh", IncisionMoment::kCottonHeldHigh},
+                     {"IncisionCottonRubbing", IncisionMoment::kCottonRubbing},
+                     {"IncisionHandingOver", IncisionMoment::kHandingOver}});
+}
+
+// The bandaging layer; `reach` ends with the layer zoomed in. A stitch's sound and the closing
+// voice with the popup it opens are the layer's own actions, which a press must end.
+inline std::vector<harness::LevelScene> bandagingScenes(const SceneReach& reach) {
+    return scenesAt(reach, reachBandagingMoment,
+                    {{"Bandaging", BandagingMoment::kNeedleOffered},
+                     {"BandagingStitchSoundDue", BandagingMoment::kStitchSoundDue},
+                     {"BandagingStitched", BandagingMoment::kStitched},
+                     {"BandagingBandageLaid", BandagingMoment::kBandageLaid},
+                     {"BandagingClosingVoice", BandagingMoment::kClosingVoice}});
 }
 
 }  // namespace surgerytest
