@@ -1,5 +1,7 @@
 #include "app/LevelShape.h"
 
+#include <algorithm>
+
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/Level_screen.h"
@@ -165,6 +167,15 @@ TopButtons addWideTopButtons(Node* layer) {
 
 void park(Node* node) {
     node->setPosition(kParked);
+}
+
+void holdTree(Node* root, std::initializer_list<const Node*> spared) {
+    if (std::find(spared.begin(), spared.end(), root) == spared.end()) {
+        root->pause();
+    }
+    for (Node* child : root->getChildren()) {
+        holdTree(child, spared);
+    }
 }
 
 RepeatForever* scalePulse(float seconds, float high, float low) {

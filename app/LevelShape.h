@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/input/EventKeyboard.h"
@@ -89,6 +90,10 @@ TopButtons addTopButtons(engine::Node* layer, float top, bool withPrevious);
 TopButtons addWideTopButtons(engine::Node* layer);
 
 void park(engine::Node* node);
+
+// Holds every node of the tree but the spared ones where it is: their actions and timers wait, so
+// nothing a leaving scene had queued plays on while it fades out.
+void holdTree(engine::Node* root, std::initializer_list<const engine::Node*> spared = {});
 
 // Forever {scale to `high` in `seconds`, scale to `low` in `seconds`}.
 engine::RepeatForever* scalePulse(float seconds, float high, float low);

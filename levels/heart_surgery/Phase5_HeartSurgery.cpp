@@ -215,15 +215,9 @@ void Phase5_HeartSurgery::silenceScene() {
     leaving = true;
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    // Held rather than stopped: the scene fades out as the player left it.
-    std::function<void(Node*)> holdTree = [&holdTree](Node* node) {
-        node->pause();
-        node->unscheduleAllCallbacks();
-        for (Node* child : node->getChildren()) {
-            holdTree(child);
-        }
-    };
-    holdTree(this);
+    // Held rather than stopped: the scene fades out as the player left it, the pressed button
+    // pulsing.
+    shape::holdTree(this, {levelButton, nextButton, prevButton});
     AudioEngine::getInstance()->stopAllEffects();
 }
 

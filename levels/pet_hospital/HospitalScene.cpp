@@ -129,15 +129,7 @@ void HospitalScene::showButtons(bool shown) {
 }
 
 void HospitalScene::holdScene() {
-    std::function<void(Node*)> hold = [this, &hold](Node* node) {
-        if (node != levelButton && node != nextButton && node != prevButton && node != hubButton) {
-            node->pause();
-        }
-        for (Node* child : node->getChildren()) {
-            hold(child);
-        }
-    };
-    hold(this);
+    shape::holdTree(this, {levelButton, nextButton, prevButton, hubButton});
 }
 
 void HospitalScene::backKeyToHub() {
