@@ -1,7 +1,5 @@
 #include "levels/heart_surgery/Phase5_HeartSurgery.h"
 
-#include <functional>
-
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/GoogleAnalytics.h"

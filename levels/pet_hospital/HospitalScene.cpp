@@ -1,7 +1,5 @@
 #include "levels/pet_hospital/HospitalScene.h"
 
-#include <functional>
-
 #include "app/DesignFactors.h"
 #include "app/GameGlobals.h"
 #include "app/LevelShape.h"
