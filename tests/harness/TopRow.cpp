@@ -111,6 +111,19 @@ std::vector<std::string> nodeStates(engine::Node* layer) {
     return states;
 }
 
+bool stepPastANodeChange(GameHarness& game, engine::Node* root, int maxFrames) {
+    std::vector<std::string> before = nodeStates(root);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        game.step();
+        std::vector<std::string> now = nodeStates(root);
+        if (now != before) {
+            return true;
+        }
+        before = std::move(now);
+    }
+    return false;
+}
+
 void expectLeavesBy(GameHarness& game, engine::Node* layer, const LevelScene& scene, TopInput input,
                     int level) {
     const Exits& exits = scene.exits;

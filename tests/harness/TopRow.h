@@ -80,6 +80,11 @@ void PrintTo(const LevelScene& scene, std::ostream* os);
 // pulses, are left out.
 std::vector<std::string> nodeStates(engine::Node* layer);
 
+// Steps on until the nodes under `root` change, and stops there. Where a picture turns on a
+// period (a parked knife, a cuff's pump), the two frames of a press right after are free
+// of it. False when nothing changed within `maxFrames`.
+bool stepPastANodeChange(GameHarness& game, engine::Node* root, int maxFrames = 30);
+
 // Presses `input` in `layer` (the scene runs at `level`) and checks what follows. A button press
 // leaves the scene as it was (nodes and the level's state) and starts no sound but its tap; the
 // previous and next buttons move `RunningLevel` by one, the others leave it; the scene that the

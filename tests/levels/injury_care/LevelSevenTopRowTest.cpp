@@ -96,18 +96,9 @@ Playarea1* handOverDue(GameHarness& g) {
     return bend_phase1 == nullptr && var_CB_bandage == 0 ? scene : nullptr;
 }
 
-// The decorating board's knife waits off screen flipping its two pictures every 0.1 s; a press
-// compares the nodes across its two frames, so it comes on the frame after a flip.
+// The decorating board's knife waits off screen flipping its two pictures every 0.1 s.
 Playarea2* afterKnifeFlip(GameHarness& g, Playarea2* scene) {
-    if (!scene) {
-        return nullptr;
-    }
-    engine::Sprite* knife = scene->castBoard()->knife();
-    const engine::Texture2D* shown = knife->getTexture();
-    for (int frame = 0; frame < 8 && knife->getTexture() == shown; ++frame) {
-        g.advance(harness::kFrame);
-    }
-    return knife->getTexture() != shown ? scene : nullptr;
+    return scene && harness::stepPastANodeChange(g, scene, 8) ? scene : nullptr;
 }
 
 // The second scene once its tool buttons are in.

@@ -60,21 +60,15 @@ bool hold(GameHarness& game, CheckupView* level, int n, std::initializer_list<Ve
     return level->tool() == n;
 }
 
-// Right after a node has changed, the two frames of the node check are quiet: the cuff's pump,
-// hidden or not, turns its picture every 0.3 s, so some node changes at least that often.
+// The cuff's pump, hidden or not, turns its picture every 0.3 s.
 CheckupView* rightAfterAChange(GameHarness& game, CheckupView* level) {
     if (!level)
         return nullptr;
-    std::vector<std::string> before = harness::nodeStates(level);
-    for (int frame = 0; frame < 30; ++frame) {
-        game.step();
-        std::vector<std::string> now = harness::nodeStates(level);
-        if (now != before)
-            return level;
-        before = std::move(now);
+    if (!harness::stepPastANodeChange(game, level)) {
+        ADD_FAILURE() << "no node changed";
+        return nullptr;
     }
-    ADD_FAILURE() << "no node changed";
-    return nullptr;
+    return level;
 }
 
 const harness::LevelScene kScenes[] = {
