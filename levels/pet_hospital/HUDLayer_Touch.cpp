@@ -31,9 +31,10 @@ bool HUDLayer::catHit(const Vec2& point) const {
 }
 
 bool HUDLayer::onTouchesBegan(Touch* touch, Event*) {
-    // A touch that presses a way out of the scene holding the cat is that scene's alone.
-    if (const auto* host = dynamic_cast<const HospitalScene*>(getParent());
-        host && host->takesTouch(touch)) {
+    // The cat takes every touch before its scene: it hands the scene a touch that presses a way
+    // out, and lets that touch be.
+    if (auto* host = dynamic_cast<HospitalScene*>(getParent());
+        host && host->pressWayOut(shape::touchInNode(host, touch))) {
         return false;
     }
     touchPoint = shape::touchInNode(this, touch);

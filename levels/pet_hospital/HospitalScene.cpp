@@ -71,16 +71,8 @@ void HospitalScene::addTopBar(float levelX, float prevX, float nextX, float y, f
     nextButton = add("Setting_Next.png", nextX);
 }
 
-bool HospitalScene::takesTouch(const Touch* touch) const {
-    if (leaving) {
-        return true;
-    }
-    const Vec2 point = shape::touchInNode(this, touch);
-    const auto on = [&point](const Sprite* button) {
-        return button && button->getBoundingBox().containsPoint(point);
-    };
-    return (topBarInPlay() && (on(levelButton) || on(nextButton) || on(prevButton))) ||
-           (on(hubButton) && hubButton->getTag() != kPressedTag);
+bool HospitalScene::pressWayOut(const Vec2& point) {
+    return pressTopBar(point) || pressHubButton(point);
 }
 
 bool HospitalScene::pressTopBar(const Vec2& point) {

@@ -6,7 +6,6 @@ namespace engine {
 class ProgressTimer;
 class Scene;
 class Sprite;
-class Touch;
 }  // namespace engine
 
 // What the hospital's hub and stations share: the top bar, the button back to the hub, the
@@ -19,10 +18,12 @@ public:
     void Touch_Disable();
     void EnabledKeyBack(float dt = 0) { EnableKeyBack(); }
 
-    // True when the touch presses one of this scene's ways out (the top bar while it is in play,
-    // the hub button until it is pressed), or the scene is on its way out already: such a touch
-    // is the scene's alone. The cat's layer, which takes every touch first, asks it.
-    bool takesTouch(const engine::Touch* touch) const;
+    // The scene's ways out: the top bar (level select by the round fade of 1.5 s, level 7 or the
+    // previous level by the fade of 1.0 s) while it is in play, and the hub button (input off,
+    // its pulse, then the hub). True when the point has left, and also while the scene is leaving
+    // already, so that the caller's handler returns at once: a scene leaves once. The cat's
+    // layer, which takes every touch before its scene, hands it here first.
+    bool pressWayOut(const engine::Vec2& point);
 
     // Open to tests.
     bool isLeaving() const { return leaving; }
@@ -47,12 +48,6 @@ protected:
     void addTopBar(float levelX, float prevX, float nextX, float y, float scale);
     // Whether the top bar answers; a station may take it out of play.
     virtual bool topBarInPlay() const { return true; }
-    // The two kinds of way out, each the scene's one: the top bar (level select by the round fade
-    // of 1.5 s, level 7 or the previous level by the fade of 1.0 s) and the hub button (input
-    // off, its pulse, then the hub). True when the touch has left, and also while the scene is
-    // leaving already, so that the caller's handler returns at once: a scene leaves once.
-    bool pressTopBar(const engine::Vec2& point);
-    bool pressHubButton(const engine::Vec2& point);
     // The top bar and the hub button, hidden while a tool is dragged.
     void showButtons(bool shown);
     // Input off, this layer's actions and timers stopped, every effect stopped, then the hub.
@@ -64,6 +59,8 @@ protected:
     engine::Sprite* hubButton = nullptr;
 
 private:
+    bool pressTopBar(const engine::Vec2& point);
+    bool pressHubButton(const engine::Vec2& point);
     // A press holds the scene as it found it: nothing it had queued (a hand-over, the cat's
     // moods, a burst's sound) acts on the way out. The buttons' own pulses go on.
     void holdScene();

@@ -185,7 +185,7 @@ bool Hospital_FeverView::onTouchesBegan(Touch* touch, Event*) {
     const Vec2 gl = Director::getInstance()->convertToGL(touch->getLocationInView());
     touchPoint = convertToNodeSpace(gl);
     germPoint = germView->convertToNodeSpace(gl);
-    if (pressHubButton(touchPoint) || pressTopBar(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     if (germViewState == 1) {

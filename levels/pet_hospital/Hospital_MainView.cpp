@@ -204,7 +204,7 @@ bool Hospital_MainView::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = convertToNodeSpace(gl);
     const Vec2 panelPoint = stationPanel->convertToNodeSpace(gl);
     // One touch leaves the hub at most once: a top button ends it here.
-    if (pressTopBar(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     for (int station = 1; station <= 4; ++station) {

@@ -132,7 +132,7 @@ void Hospital_TailView::buildTail() {
 
 bool Hospital_TailView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
-    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     for (int i = kTweezers; i <= kLastBandage; ++i) {

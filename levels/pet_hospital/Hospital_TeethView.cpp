@@ -233,7 +233,7 @@ void Hospital_TeethView::closeTheMouth() {
 bool Hospital_TeethView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     for (int t = kPlucker; t <= kBrush; ++t) {

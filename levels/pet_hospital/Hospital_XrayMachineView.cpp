@@ -149,7 +149,7 @@ void Hospital_XrayMachineView::Tap_Sound() {
 bool Hospital_XrayMachineView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     if (film->getBoundingBox().containsPoint(touchPoint)) {

@@ -123,7 +123,7 @@ Sprite* Hospital_XrayView::bone(int row) const {
 bool Hospital_XrayView::onTouchesBegan(Touch* touch, Event*) {
     convertTouch(touch);
     // One touch leaves the station at most once: a top button ends it here.
-    if (pressTopBar(touchPoint) || pressHubButton(touchPoint)) {
+    if (pressWayOut(touchPoint)) {
         return true;
     }
     if (xraySwitch->getBoundingBox().containsPoint(touchPoint) &&
